@@ -1,0 +1,93 @@
+#pragma once
+// Settings read from settings.toml. Every value has a built-in default, so the game runs with no
+// file at all; a bad value is reported by name and replaced by its default.
+//
+// Keys (section.key = default):
+//   [pages]       web pages opened from the menu; each must be an "https://" address
+//     store     = "https://play.google.com/store/apps/details?id=com.tiptoe.game"
+//     facebook  = "https://www.facebook.com/tiptoegame"
+//     twitter   = "https://twitter.com/tiptoegame"
+//     instagram = "https://www.instagram.com/tiptoegame"
+//   [adverts]     the two advert services (ids: non-empty, printable, no spaces)
+//     android_app_id       = "ca-app-pub-3940256099942544~3347511713"  unit-based service, app id
+//     android_unit_id      = "ca-app-pub-3940256099942544/5224354917"  rewarded-video unit id
+//     ios_app_id           = "ca-app-pub-3940256099942544~1458002511"
+//     ios_unit_id          = "ca-app-pub-3940256099942544/1712485313"
+//     android_test_app_id  = "ca-app-pub-3940256099942544~3347511713"  the service's published
+//     android_test_unit_id = "ca-app-pub-3940256099942544/5224354917"  test ids, used while
+//     ios_test_app_id      = "ca-app-pub-3940256099942544~1458002511"  test_Ad is true
+//     ios_test_unit_id     = "ca-app-pub-3940256099942544/1712485313"
+//     android_game_id      = "1234567"        placement-based service, game id
+//     ios_game_id          = "1234568"
+//     placement_id         = "rewardedVideo"  placement of the reward video
+//     test_Ad              = true             test mode for both services
+//     seconds              = 5.0              how long a simulated advert runs, 0..120
+//     available            = true             whether the simulated services have a video
+//   [device]
+//     network  = true        whether the network counts as reachable
+//     platform = "desktop"   one of "desktop", "android", "ios"
+//   [controls]
+//     look_sensitivity = 1.0   0.05..20
+//   [window]
+//     width      = 1280    320..7680
+//     height     = 720     240..4320
+//     fullscreen = false
+//   [audio]
+//     master_volume = 0.8  0..1
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Settings {
+    // [pages]
+    std::string storePage = "https://play.google.com/store/apps/details?id=com.tiptoe.game";
+    std::string facebookPage = "https://www.facebook.com/tiptoegame";
+    std::string twitterPage = "https://twitter.com/tiptoegame";
+    std::string instagramPage = "https://www.instagram.com/tiptoegame";
+
+    // [adverts]
+    std::string androidAppId = "ca-app-pub-3940256099942544~3347511713";
+    std::string androidUnitId = "ca-app-pub-3940256099942544/5224354917";
+    std::string iosAppId = "ca-app-pub-3940256099942544~1458002511";
+    std::string iosUnitId = "ca-app-pub-3940256099942544/1712485313";
+    std::string androidTestAppId = "ca-app-pub-3940256099942544~3347511713";
+    std::string androidTestUnitId = "ca-app-pub-3940256099942544/5224354917";
+    std::string iosTestAppId = "ca-app-pub-3940256099942544~1458002511";
+    std::string iosTestUnitId = "ca-app-pub-3940256099942544/1712485313";
+    std::string androidPlacementGameId = "1234567";
+    std::string iosPlacementGameId = "1234568";
+    std::string placementId = "rewardedVideo";
+    bool testAd = true;
+    float advertSeconds = 5.0f;
+    bool advertsAvailable = true;
+
+    // [device]
+    bool networkReachable = true;
+    std::string platform = "desktop";
+
+    // [controls]
+    float lookSensitivity = 1.0f;
+
+    // [window]
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+
+    // [audio]
+    float masterVolume = 0.8f;
+
+    bool operator==(const Settings&) const = default;
+
+    // Reads `file`. A missing file gives the defaults silently. Anything wrong in it (unreadable,
+    // not TOML, a bad value, an unknown key) gives one line each, in `messages` when given and
+    // always in the log as a warning; bad values keep their defaults.
+    static Settings load(const std::filesystem::path& file, std::vector<std::string>* messages = nullptr);
+
+    // The settings in force for the game (the defaults until use() is called).
+    static Settings& current();
+    static void use(const Settings& settings);
+};
+
+}  // namespace engine

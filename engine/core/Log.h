@@ -1,0 +1,28 @@
+#pragma once
+// The debug log: every line goes to stderr (when echo is on) and to an in-memory capture that
+// tests and scenario scripts read back.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    static void info(std::string_view line);
+    static void warn(std::string_view line);
+    static void error(std::string_view line);
+    static void write(LogLevel level, std::string_view line);
+
+    // Lines written since the last clear (all levels, text only).
+    static const std::vector<std::string>& lines();
+    static bool contains(std::string_view text);
+    static void clear();
+    // Echo to stderr: off in tests and headless runs unless asked for.
+    static void setEcho(bool on);
+    static void setMinimumEchoLevel(LogLevel level);
+};
+
+}  // namespace engine

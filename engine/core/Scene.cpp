@@ -1,0 +1,274 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+
+Scene::~Scene() { unloadAll(); }
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& g = *objects_.back();
+    if (parent) g.setParent(parent, false);
+    if (building_ > 0) pendingAwake_.push_back(&g);
+    return g;
+}
+
+void Scene::beginBuild() { ++building_; }
+
+void Scene::endBuild() {
+    if (building_ == 0) return;
+    if (--building_ > 0) return;
+    auto pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    // Awake and OnEnable for the whole build before anything else runs.
+    for (GameObject* g : pending) {
+        if (!g->alive() || g->pendingDestroy_ || !g->activeInHierarchy()) continue;
+        awake(*g);
+    }
+}
+
+void Scene::awake(GameObject& g) {
+    for (std::size_t i = 0; i < g.components_.size(); ++i) {
+        Component* c = g.components_[i].get();
+        if (c->destroying_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->enabledState_ && g.activeInHierarchy()) {
+            c->enabledState_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, GameObject* parent) {
+    beginBuild();
+    GameObject& g = prefab(*this);
+    if (parent) g.setParent(parent, false);
+    g.transform().setPosition(position);
+    g.transform().setRotation(rotation);
+    endBuild();
+    return g;
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab) {
+    beginBuild();
+    GameObject& g = prefab(*this);
+    endBuild();
+    return g;
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.pendingDestroy_) return;
+    std::vector<GameObject*> sub;
+    object.collectSubtree(sub);
+    for (GameObject* g : sub) g->pendingDestroy_ = true;
+    pendingDestroy_.push_back(&object);
+}
+
+void Scene::destroy(GameObject& object, double gameSeconds) {
+    if (gameSeconds <= 0) return destroy(object);
+    timedDestroy_.push_back({Ref<GameObject>(object), Time::time() + gameSeconds});
+}
+
+void Scene::destroy(Component& component) {
+    if (component.destroying_) return;
+    pendingComponentDestroy_.push_back(&component);
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    for (const auto& g : objects_)
+        if (!g->pendingDestroy_ && g->name_ == name && g->activeInHierarchy()) return g.get();
+    return nullptr;
+}
+
+GameObject* Scene::findAny(std::string_view name) const {
+    for (const auto& g : objects_)
+        if (!g->pendingDestroy_ && g->name_ == name) return g.get();
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (const auto& g : objects_)
+        if (!g->pendingDestroy_ && g->tag_ == tag && g->activeInHierarchy()) return g.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& g : objects_)
+        if (!g->pendingDestroy_ && g->tag_ == tag && g->activeInHierarchy()) out.push_back(g.get());
+    return out;
+}
+
+Component* Scene::findComponentByTypeName(std::string_view typeName, bool includeInactive) const {
+    for (Component* c : components_)
+        if (c && !c->destroying_ && typeName == c->typeName() &&
+            (includeInactive || c->gameObject().activeInHierarchy()))
+            return c;
+    return nullptr;
+}
+
+std::vector<Component*> Scene::findComponentsByTypeName(std::string_view typeName, bool includeInactive) const {
+    std::vector<Component*> out;
+    for (Component* c : components_)
+        if (c && !c->destroying_ && typeName == c->typeName() &&
+            (includeInactive || c->gameObject().activeInHierarchy()))
+            out.push_back(c);
+    return out;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& g : objects_)
+        if (!g->parent_) out.push_back(g.get());
+    return out;
+}
+
+void Scene::registerComponent(Component& c) { components_.push_back(&c); }
+
+void Scene::runStarts() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->enabledState_ || c->destroying_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Scene::runUpdates() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabledState_ && !c->destroying_) c->Update();
+    }
+}
+
+void Scene::runLateUpdates() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabledState_ && !c->destroying_) c->LateUpdate();
+    }
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterLateUpdate();
+}
+
+void Scene::runPhysics(float gameStep) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->physicsPhase(gameStep);
+}
+
+void Scene::removeDestroyed() {
+    const double now = Time::time();
+    for (auto& t : timedDestroy_)
+        if (t.object && now >= t.due) destroy(*t.object);
+    std::erase_if(timedDestroy_, [&](const TimedDestroy& t) { return !t.object || t.object->pendingDestroy_; });
+
+    // Components destroyed alone.
+    while (!pendingComponentDestroy_.empty()) {
+        auto doomed = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (Component* c : doomed) {
+            if (c->destroying_) continue;
+            GameObject& g = c->gameObject();
+            if (c->enabledState_) {
+                c->enabledState_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            c->destroying_ = true;
+            c->markDead();
+            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            std::erase_if(g.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            componentsDirty_ = true;
+        }
+    }
+
+    while (!pendingDestroy_.empty()) {
+        auto roots = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        std::vector<GameObject*> doomed;
+        for (GameObject* r : roots) r->collectSubtree(doomed);
+        removeNow(doomed);
+    }
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        componentsDirty_ = false;
+    }
+}
+
+void Scene::removeNow(std::vector<GameObject*>& doomed) {
+    {
+        std::unordered_set<GameObject*> seen;
+        std::erase_if(doomed, [&](GameObject* g) { return !seen.insert(g).second; });
+    }
+    for (GameObject* g : doomed) {
+        g->pendingDestroy_ = true;
+        for (auto& c : g->components_) {
+            if (c->destroying_) continue;
+            if (c->enabledState_) {
+                c->enabledState_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* g : doomed) {
+        for (auto& c : g->components_) {
+            if (c->destroying_) continue;
+            if (c->awoken_) c->OnDestroy();
+            c->destroying_ = true;
+        }
+    }
+    for (GameObject* g : doomed) {
+        for (auto& s : systems_) s->objectRemoved(*g);
+        g->markDead();
+        ++g->deactivations_;
+        for (auto& c : g->components_) c->markDead();
+    }
+    for (Component*& c : components_)
+        if (c && c->destroying_) c = nullptr;
+    componentsDirty_ = true;
+    // Detach from surviving parents, then free.
+    for (GameObject* g : doomed)
+        if (g->parent_ && !g->parent_->pendingDestroy_) std::erase(g->parent_->children_, g);
+    std::erase_if(pendingAwake_, [](GameObject* g) { return g->pendingDestroy_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->pendingDestroy_; });
+}
+
+void Scene::unloadAll() {
+    std::vector<GameObject*> all;
+    for (auto& g : objects_) all.push_back(g.get());
+    if (!all.empty()) removeNow(all);
+    components_.clear();
+    pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
+    timedDestroy_.clear();
+    systems_.clear();
+}
+
+void Scene::moveTo(GameObject& root, Scene& target) {
+    if (&target == this || root.parent_) return;
+    std::vector<GameObject*> sub;
+    root.collectSubtree(sub);
+    for (GameObject* g : sub) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
+        if (it == objects_.end()) continue;
+        target.objects_.push_back(std::move(*it));
+        objects_.erase(it);
+        g->scene_ = &target;
+        for (auto& c : g->components_) {
+            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            target.components_.push_back(c.get());
+        }
+    }
+    componentsDirty_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A button: interactable or not; a click runs its bindings in order. A binding names a reflected
+// operation ("Game_controller.OnclickPick") on a target object, with an optional argument, or is
+// a plain callback.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+struct ButtonBinding {
+    Ref<GameObject> target;
+    std::string component;  // type name
+    std::string operation;
+    std::vector<std::string> arguments;
+    std::function<void()> callback;
+};
+
+class Button : public Component {
+    TT_COMPONENT(Button)
+public:
+    bool interactable = true;
+    std::vector<ButtonBinding> onClick;
+
+    void bind(GameObject& target, std::string component, std::string operation, std::vector<std::string> args = {});
+    void bind(std::function<void()> callback);
+    // Runs the bindings when the button is active and interactable; false otherwise.
+    bool click();
+    // Pressed look, set by the input layer while a finger is down on it.
+    bool pressed = false;
+
+    void reflect(Reflector& r) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Component {
+    TT_COMPONENT(Text)
+public:
+    std::string text;
+    Color color{1, 1, 1, 1};
+    int fontSize = 28;  // canvas units
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    void reflect(Reflector& r) override;
+};
+
+}  // namespace engine

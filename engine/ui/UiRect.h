@@ -1,0 +1,29 @@
+#pragma once
+// Layout of a canvas element in the 1280x720 reference space: anchors (fractions of the parent
+// rectangle), a pivot, a position of the pivot relative to the anchor point, and a size. Canvas
+// units have +x right and +y up, origin at the bottom-left of the parent.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner and size, canvas units
+    bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+};
+
+class UiRect : public Component {
+    TT_COMPONENT(UiRect)
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 position{0, 0};  // anchored position
+    Vec2 size{100, 100};  // extra size beyond the anchors' span
+
+    // The rectangle on the canvas (walks the parents up to the canvas).
+    Rect worldRect() const;
+    void reflect(Reflector& r) override;
+};
+
+}  // namespace engine
