@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string_view>
 #include <system_error>
@@ -192,17 +193,8 @@ std::string defaultText(const Field& f) {
         f.member);
 }
 
-class Reporter {
-public:
-    explicit Reporter(std::vector<std::string>* messages) : messages_(messages) {}
-    void operator()(std::string line) {
-        Log::warn(line);
-        if (messages_) messages_->push_back(std::move(line));
-    }
-
-private:
-    std::vector<std::string>* messages_;
-};
+// Sends one message line to the log and, when asked for, to the caller's list.
+using Reporter = std::function<void(std::string)>;
 
 // The entries of a table in the order they appear in the file, so messages follow the file.
 std::vector<std::pair<std::string_view, const toml::node*>> inFileOrder(const toml::table& table) {
@@ -216,7 +208,7 @@ std::vector<std::pair<std::string_view, const toml::node*>> inFileOrder(const to
     return out;
 }
 
-void readTable(Settings& out, const toml::table& root, Reporter& report) {
+void readTable(Settings& out, const toml::table& root, const Reporter& report) {
     for (const auto& [section, sectionPtr] : inFileOrder(root)) {
         const toml::node& sectionNode = *sectionPtr;
         if (!isSection(section)) {
@@ -252,7 +244,10 @@ Settings& globalSettings() {
 
 Settings Settings::load(const std::filesystem::path& file, std::vector<std::string>* messages) {
     Settings out;
-    Reporter report(messages);
+    const Reporter report = [messages](std::string line) {
+        Log::warn(line);
+        if (messages) messages->push_back(std::move(line));
+    };
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
     if (status.type() == std::filesystem::file_type::not_found) return out;

@@ -30,7 +30,7 @@ constexpr int kBusyTimeoutMs = 100;
 // the last few commits; FULL loses at most the write under way. The cost is one fsync per write
 // that changes a value; writes that change nothing never reach SQLite (the daily reward writes a
 // key every frame), and the changing ones come at player actions, not per frame.
-constexpr const char* kSetup = "PRAGMA synchronous=NORMAL;";
+constexpr const char* kSetup = "PRAGMA synchronous=FULL;";
 
 enum class OpenResult { Ok, Corrupt, Unusable };
 
@@ -260,7 +260,10 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
         std::filesystem::create_directories(folder, ec);
         if (ec) return fallBack("cannot create the folder: " + ec.message());
     }
-    if (std::filesystem::is_directory(file, ec)) return fallBack("it is a folder");
+    const auto type = std::filesystem::status(file, ec).type();
+    if (type == std::filesystem::file_type::directory) return fallBack("it is a folder");
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
+        return fallBack("it is not a regular file");
 
     auto db = std::make_unique<Db>();
     OpenResult result = db->open(file, store->values_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <regex>
@@ -129,7 +130,7 @@ TEST(Store, TextsOfAnyBytesRoundTripAsValuesAndKeys) {
         "'); DROP TABLE prefs; --",
         "%_*?[]\\ $1 ?1 :name @x",
         "Sämi ✓ 日本語 🏠",
-        std::string("\x01\x02\x7f\x80\xfe\xff not utf-8 \xc3", 24),
+        "\x01\x02\x7f\x80\xfe\xff not utf-8 \xc3",
         "line one\nline two\r\n\ttab",
         std::string(100000, 'x'),
     };
@@ -257,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Store, UnwritablePlaceFallsBackToMemoryWithOneWarning) {
     TempDir dir;
     testutil::writeFile(dir / "blocker", "a file, not a folder");
-    for (const auto& file : {dir / "blocker" / "tiptoe" / "save.db", dir.path()}) {
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (const auto& file : {dir / "blocker" / "tiptoe" / "save.db", dir.path(), dir / "fifo"}) {
         SCOPED_TRACE(file);
         Log::clear();
         auto s = Store::open(file);
