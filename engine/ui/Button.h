@@ -4,6 +4,7 @@
 // a plain callback.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,11 @@ public:
     bool click();
     // Pressed look, set by the input layer while a finger is down on it.
     bool pressed = false;
+
+    // Runs bindings in order: a callback, or the named operation of the named component on the
+    // target with the binding's arguments. A binding whose target, component or operation is
+    // missing, or whose arguments do not fit, writes one log line naming `owner` and the rest run.
+    static void runBindings(const std::vector<ButtonBinding>& bindings, std::string_view owner);
 
     void reflect(Reflector& r) override;
 };

@@ -1,6 +1,14 @@
 #pragma once
 // Value tweening: move an object to an x and y in a given time with an ease type and a loop type.
 // For a canvas element the x and y are its anchored position; otherwise its local position.
+//
+// Tweens run on game time: the TweenSystem of the object's scene advances them once a frame after
+// LateUpdate, from the frame after the one that started them, and only while the object is
+// active in the hierarchy. The start value is taken when the tween is made. Without looping the
+// last step sets the end value exactly and then onComplete runs once; Restart jumps back to the
+// start at the end of each round, PingPong runs back and forth; looping tweens never complete.
+// A time of 0 or less (or not a number) ends the tween at its first step. Tweens of a destroyed
+// object end silently.
 #include <functional>
 
 #include "engine/core/Math.h"
