@@ -12,6 +12,7 @@ struct AudioClip {
     float length = 0;  // seconds
     int sampleRate = 22050;
     std::vector<float> samples;
+    bool loopable = false;  // made to repeat seamlessly (footsteps, alarm, music)
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
@@ -21,6 +22,9 @@ class AudioLibrary {
 public:
     static AudioClipPtr get(std::string_view name);  // an empty short clip for unknown names (logged)
     static std::vector<std::string> names();
+    // Makes every clip now (start-up), so no frame later pays for synthesis.
+    static void preload();
+    static bool has(std::string_view name);
 };
 
 }  // namespace engine
