@@ -1,0 +1,33 @@
+#pragma once
+// The failed flow of a level: after a wait in real time it shows the failure panel, hides the
+// player, silences the level and freezes the game. Started by whoever ends the day (the
+// neighbour's catch, a vehicle hit, a level script); the caller hosts the routine.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Sound_controller;
+
+class Level_failed : public engine::Component {
+    TT_COMPONENT(Level_failed)
+public:
+    engine::Ref<engine::GameObject> Failed_panel;
+    engine::Ref<engine::GameObject> Third_person_Controller;
+    engine::Ref<Sound_controller> Sound_controls;
+    bool Failed_once = false;
+
+    // Does nothing when the panel has been shown already (tested before the wait only); otherwise
+    // waits `time` seconds of real time, then shows the panel, hides the player, stops all sounds,
+    // sets the time scale to 0 and sets Failed_once. Start it with startRoutine on the caller.
+    engine::Routine MissionFailed(float time);
+
+    void reflect(engine::Reflector& r) override;
+};
+
+}  // namespace game
