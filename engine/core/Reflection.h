@@ -4,6 +4,7 @@
 // name all go through it.
 #include <charconv>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -76,6 +77,10 @@ struct is_ref : std::false_type {};
 template <class U>
 struct is_ref<Ref<U>> : std::true_type {};
 template <class>
+struct is_shared_ptr : std::false_type {};
+template <class U>
+struct is_shared_ptr<std::shared_ptr<U>> : std::true_type {};
+template <class>
 struct is_vector : std::false_type {};
 template <class U, class A>
 struct is_vector<std::vector<U, A>> : std::true_type {};
@@ -113,6 +118,29 @@ void Reflector::field(std::string_view name, T& value) {
     } else if constexpr (is_vector<T>::value) {
         f.kind = "list";
         f.get = [p] { return toText(static_cast<int>(p->size())); };
+    } else if constexpr (std::is_same_v<T, Color>) {
+        // "r g b a", each a float.
+        f.kind = "color";
+        f.get = [p] { return toText(p->r) + " " + toText(p->g) + " " + toText(p->b) + " " + toText(p->a); };
+        f.set = [p](std::string_view s) {
+            float v[4];
+            for (float& x : v) {
+                while (!s.empty() && (s.front() == ' ' || s.front() == ',')) s.remove_prefix(1);
+                const auto end = s.find_first_of(" ,");
+                const auto d = parseDouble(s.substr(0, end));
+                if (!d) return false;
+                x = static_cast<float>(*d);
+                s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
+            }
+            while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+            if (!s.empty()) return false;
+            *p = Color{v[0], v[1], v[2], v[3]};
+            return true;
+        };
+    } else if constexpr (is_shared_ptr<T>::value) {
+        // A shared asset (clip, controller): read-only, shown by its name.
+        f.kind = "asset";
+        f.get = [p] { return *p ? std::string((*p)->name) : std::string("null"); };
     } else if constexpr (std::is_enum_v<T>) {
         f.kind = "int";
         f.get = [p] { return toText(static_cast<int>(*p)); };

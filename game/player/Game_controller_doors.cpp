@@ -1,0 +1,204 @@
+// Game_controller: lockable doors, inner doors, the main door, keys, the case, peeking, and what
+// happens when the player body enters a trigger volume (doorway closers, vehicles, floor markers).
+#include <climits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Joystick.h"
+#include "engine/visual/Camera.h"
+#include "game/levels/Level_failed.h"
+#include "game/player/Door.h"
+#include "game/player/GamePlay_UiController.h"
+#include "game/player/Game_controller.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+void oneShot(engine::AudioSource* source, const engine::AudioClipPtr& clip) {
+    if (source && clip) source->playOneShot(clip);
+}
+
+engine::Animator* animatorOf(const engine::Ref<GameObject>& object) {
+    return object ? object->getComponent<engine::Animator>() : nullptr;
+}
+
+// The doorway closers and the shutting animation each one uses.
+int closerIndex(const std::string& name) {
+    if (name == "Door0") return 0;
+    if (name == "Door01") return 1;
+    if (name == "Door02") return 2;
+    if (name == "Door03") return 3;
+    return -1;
+}
+
+int floorNumber(const std::string& name) {
+    if (name == "Floor_3") return 3;
+    if (name == "Floor_2") return 2;
+    if (name == "Floor_1") return 1;
+    if (name == "Floor_4") return 4;
+    return 0;
+}
+
+constexpr float kVehiclePush = 8000.0f;
+constexpr float kVehicleFailDelay = 3.5f;
+}  // namespace
+
+// ---- lockable door --------------------------------------------------------------------------
+
+void Game_controller::Open_Door() {
+    if (!doorToOpen) {
+        missing("doorToOpen (no lockable door in reach)");
+        return;
+    }
+    if (engine::Animator* anim = animatorOf(doorToOpen)) anim->setEnabled(true);
+    else missing("the opening animation of the lockable door");
+    if (Door* door = doorToOpen->getComponent<Door>()) door->opened = true;
+    else sceneFault(*doorToOpen, "is a lockable door without a Door component");
+    if (door_opening_sound) oneShot(door_opening_sound.get(), door_opening_sound->clip);
+    Hide_OpenDoor();
+}
+
+// ---- inner doors ----------------------------------------------------------------------------
+
+void Game_controller::OnclickOpenDoor() {
+    startRoutine(Door_Open_Sound());
+    if (engine::Animator* anim = animatorOf(Door_toOpenClose)) {
+        anim->setController(Door_toOpenClose->name() == "door_3" ? open_controllerdoor_3 : open_controller_0);
+        anim->setEnabled(true);
+    } else {
+        missing("the animation of Door_toOpenClose (the inner door)");
+    }
+    setShown(open_button, false, "open_button");
+    if (close_colliders) close_colliders->setActive(true);
+    else missing("close_colliders");
+    Door_opened = true;
+}
+
+engine::Routine Game_controller::Door_Open_Sound() {
+    co_await engine::RealSeconds(0.5);
+    oneShot(Sound_source.get(), Door_open);
+}
+
+engine::Routine Game_controller::Close_Wait() {
+    co_await engine::RealSeconds(Door_close ? Door_close->length : 0.0);
+    // The door in Door_toOpenClose now, which may have changed during the wait.
+    if (engine::Animator* anim = animatorOf(Door_toOpenClose)) anim->setEnabled(false);
+    Door_opened = false;
+}
+
+// ---- trigger contacts -----------------------------------------------------------------------
+
+void Game_controller::OnTriggerEnter(engine::Collider& other) {
+    GameObject& volume = other.gameObject();
+    const int closer = closerIndex(volume.name());
+    if (closer >= 0) {
+        // A doorway closer: the inner door swings shut behind the player.
+        if (close_colliders) close_colliders->setActive(false);
+        oneShot(Sound_source.get(), Door_close);
+        if (engine::Animator* anim = animatorOf(Door_toOpenClose)) {
+            const engine::AnimatorControllerPtr* shut[] = {&close_controller_0, &close_controller_1,
+                                                          &close_controller_2, &close_controller_3};
+            anim->setEnabled(true);
+            anim->setController(*shut[closer]);
+            anim->setEnabled(true);
+        } else {
+            missing("the animation of Door_toOpenClose (the inner door to shut)");
+        }
+        // The shutting and its re-enabling each wait out the clip; they end together, as one.
+        startRoutine(Close_Wait());
+    } else if (volume.compareTag("Bus") || volume.compareTag("Tuk_Tuk")) {
+        // Knocked down by a vehicle: the body topples and the day is lost.
+        if (rb_player) {
+            engine::Vec3 forward = transform().forward();
+            if (engine::Camera* cam = engine::Camera::main()) forward = cam->transform().forward();
+            rb_player->addForce(forward * kVehiclePush, engine::ForceMode::Force);
+            rb_player->constraints = engine::FreezeNone;
+            rb_player->constraints = engine::FreezeRotationX | engine::FreezeRotationY;
+        } else {
+            missing("rb_player");
+        }
+        if (blood_particles) blood_particles->setActive(true);
+        oneShot(Sound_source.get(), Scream_sound);
+        if (Gui_Controls && Gui_Controls->Joistick) Gui_Controls->Joistick->gameObject().setActive(false);
+        else missing("Gui_Controls.Joistick");
+        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay));
+        else missing("Failed_script (the vehicle hit does not fail the level)");
+    }
+    if (volume.compareTag("Floor_Number")) {
+        if (const int floor = floorNumber(volume.name())) Player_On_Floor = floor;
+    }
+}
+
+// ---- main door ------------------------------------------------------------------------------
+
+void Game_controller::OnclickOpenDoor_Main() {
+    engine::Animator* anim = Door_toOpenClose ? Door_toOpenClose->getComponentInParent<engine::Animator>() : nullptr;
+    if (anim) anim->setEnabled(true);
+    else missing("the animation of the main door (on Door_toOpenClose or above it)");
+    setShown(open_mainGateButton, false, "open_mainGateButton");
+    Main_doorOpened = true;
+    startRoutine(Main_Door_Sound());
+}
+
+engine::Routine Game_controller::Main_Door_Sound() {
+    co_await engine::RealSeconds(0.5);
+    oneShot(Sound_source.get(), main_door_open);
+    co_await engine::RealSeconds(1.5);
+    Door_opened = false;
+}
+
+// ---- keys and the case ----------------------------------------------------------------------
+
+void Game_controller::OnclickKeyPicked() {
+    if (Object_ToEatOrKeyPicked) engine::scene::destroy(*Object_ToEatOrKeyPicked);
+    else missing("Object_ToEatOrKeyPicked (the key)");
+    setShown(Pick_Key, false, "Pick_Key");
+    oneShot(Cartoon_eatingPickandDropSoundsource.get(), Pick_sound);
+    if (Numberof_KeysPicked < INT_MAX) ++Numberof_KeysPicked;
+    // The first key takes the first marker away, any later key the second one.
+    if (Numberof_KeysPicked <= 1) {
+        if (ParticleeffectOverOverKey) engine::scene::destroy(*ParticleeffectOverOverKey);
+    } else if (ParticleeffectOverOverKey2) {
+        engine::scene::destroy(*ParticleeffectOverOverKey2);
+    }
+    Key_Picked = true;
+    startRoutine(Reset_PickandEat());
+}
+
+void Game_controller::OnclickOpenCase() {
+    setShown(Open_Case, false, "Open_Case");
+    if (close_colliders) close_colliders->setActive(true);
+    else missing("close_colliders");
+    if (Box_OpeningAudiosource) Box_OpeningAudiosource->setEnabled(true);
+    if (ParticleeffectOverOverKey) engine::scene::destroy(*ParticleeffectOverOverKey);
+    if (engine::Animator* anim = animatorOf(Object_ToEatOrKeyPicked)) anim->setEnabled(true);
+    else missing("the opening animation of the case (Object_ToEatOrKeyPicked)");
+    Case_Opened = true;
+}
+
+// ---- peeking --------------------------------------------------------------------------------
+
+void Game_controller::OnclickPeek_Button() {
+    if (engine::Animator* anim = animatorOf(Objectto_peekthrough)) anim->setEnabled(true);
+    else missing("the animation of Objectto_peekthrough");
+    if (particle_effectsoverPeekpoint) particle_effectsoverPeekpoint->setActive(false);
+    setShown(Peek_nutton, false, "Peek_nutton");
+    NeedtoPeek_first = false;
+
+    // The peek also ends the neighbour's phone call.
+    engine::Component* neighbour = Neighbour_Controls.get();
+    if (!neighbour) neighbour = gameObject().scene().findComponentByTypeName("Neighbour_controller");
+    if (!neighbour || !neighbour->callOperation("Done_withTalking"))
+        missing("Neighbour_Controls (no Neighbour_controller with Done_withTalking; the phone call goes on)");
+
+    if (GameObject* body = engine::scene::findWithTag("Neighbour")) {
+        if (auto* voice = body->getComponent<engine::AudioSource>()) voice->mute = false;
+    }
+}
+
+}  // namespace game

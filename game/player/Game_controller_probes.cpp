@@ -1,0 +1,122 @@
+// Game_controller: the look probes. Each gets the frame's hit when it lies within the probe's
+// length, or null. By the layer of what lies ahead they show and hide the action buttons.
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
+#include "game/player/CollectableScript.h"
+#include "game/player/Door.h"
+#include "game/player/GamePlay_UiController.h"
+#include "game/player/Game_controller.h"
+
+namespace game {
+
+namespace {
+constexpr int kInnerDoorLayer = 10;
+constexpr int kMainDoorLayer = 11;
+constexpr int kPeekLayer = 13;
+constexpr int kCollectableLayer = 18;
+constexpr int kLockableLeafLayer = 19;
+
+bool isPickLockScene(int index) { return index == 3 || index == 5 || index == 10; }
+}  // namespace
+
+void Game_controller::reachProbe(const engine::RaycastHit* hit) {
+    if (!hit) {
+        // The open-door and pick-lock buttons stay until some other object is in reach.
+        if (auto* ui = hud()) ui->Hide_Price();
+        setShown(Pick_button, false, "Pick_button");
+        return;
+    }
+    engine::GameObject& object = *hit->gameObject;
+    const int scene = gameObject().scene().buildIndex();
+
+    if (object.layer() == kCollectableLayer) {
+        auto* collectable = object.getComponent<CollectableScript>();
+        auto* body = object.getComponent<engine::Rigidbody>();
+        if (!collectable || !body) {
+            sceneFault(object, std::string("is on the collectables' layer 18 but has no ") +
+                                   (!collectable ? "CollectableScript" : "rigid body") + "; it is not offered");
+            return;
+        }
+        setShown(Pick_button, true, "Pick_button");
+        setShown(drop_button, false, "drop_button");
+        setShown(Eat_Button, false, "Eat_Button");
+        Hide_OpenDoor();
+        if (auto* ui = hud()) ui->Show_Price(collectable->priceReward, object.name());
+        Object_toPick = &object;
+        rb_objecttoPick = body;
+        return;
+    }
+
+    if (object.layer() == kLockableLeafLayer) {
+        // The door branch leaves the pick button and the price label as they are.
+        engine::GameObject* leafParent = object.parent();
+        Door* door = leafParent ? leafParent->getComponent<Door>() : nullptr;
+        if (!door) {
+            sceneFault(object, "is a lockable door leaf (layer 19) but its parent carries no Door; it is not offered");
+            return;
+        }
+        if (!door->opened && !door->locked) {
+            Show_OpenDoor();
+            doorToOpen = leafParent;
+        } else if (door->locked && !door->opened) {
+            if (isPickLockScene(scene)) {
+                if (pick_lock) pick_lock->setActive(true);
+                else missing("pick_lock");
+                locked_door = leafParent;
+            }
+        }
+        // An opened door offers nothing, in every scene.
+        return;
+    }
+
+    Hide_OpenDoor();
+    setShown(Pick_button, false, "Pick_button");
+    if (auto* ui = hud()) ui->Hide_Price();
+    if (isPickLockScene(scene) && pick_lock && pick_lock->activeInHierarchy()) pick_lock->setActive(false);
+}
+
+void Game_controller::level11Probe(const engine::RaycastHit* hit) {
+    if (!hit || Door_Found || hit->gameObject->name() != "door_3") return;
+    engine::Component* script = Level11_manages.get();
+    if (!script) script = gameObject().scene().findComponentByTypeName("Level11_manager");
+    if (!script) {
+        missing("Level11_manages (no Level11_manager in the scene; \"door_3\" is not noted)");
+        return;
+    }
+    const engine::Reflection fields = script->reflection();
+    const engine::FieldAccess* played = fields.findField("Sound_played");
+    if (!played) {
+        missing("Level11_manages.Sound_played");
+        return;
+    }
+    if (played->get() == "true") Door_Found = true;
+}
+
+void Game_controller::innerDoorProbe(const engine::RaycastHit* hit) {
+    if (!hit) return;
+    if (hit->gameObject->layer() == kInnerDoorLayer) {
+        if (!Door_opened) {
+            Door_toOpenClose = hit->gameObject;
+            setShown(open_button, true, "open_button");
+        }
+        return;
+    }
+    setShown(open_button, false, "open_button");
+}
+
+void Game_controller::mainDoorProbe(const engine::RaycastHit* hit) {
+    if (!hit) return;
+    const int layer = hit->gameObject->layer();
+    if (layer == kMainDoorLayer && !Door_opened && !NeedtoPeek_first && PlayertoOpen_mainDoor) {
+        // The offer stands until the button is pressed.
+        Door_toOpenClose = hit->gameObject;
+        setShown(open_mainGateButton, true, "open_mainGateButton");
+        Door_opened = true;
+    } else if (layer == kPeekLayer && !Door_opened) {
+        Door_toOpenClose = hit->gameObject;
+        if (NeedtoPeek_first) setShown(Peek_nutton, true, "Peek_nutton");
+    }
+}
+
+}  // namespace game
