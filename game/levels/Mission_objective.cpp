@@ -15,10 +15,14 @@ namespace game {
 namespace {
 bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Byte length of the first `count` characters (UTF-8 code points) of `text`.
+// Byte length of the first `count` characters (UTF-8 code points) of `text`. Stray continuation
+// bytes at the very start are not characters of their own: they go with the first one, so the
+// last step still shows every byte of the text.
 std::size_t prefixBytes(const std::string& text, int count) {
     std::size_t i = 0;
     for (int n = 0; n < count && i < text.size(); ++n) {
+        if (n == 0)
+            while (i < text.size() && continuationByte(text[i])) ++i;
         ++i;
         while (i < text.size() && continuationByte(text[i])) ++i;
     }

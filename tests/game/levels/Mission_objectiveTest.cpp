@@ -100,6 +100,12 @@ TEST_F(Mission_objectiveTest, CountsCharactersNotBytes) {
     EXPECT_EQ(typedFor(1.0), (std::vector<std::string>{"", "n", "n\xC3\xA9", "n\xC3\xA9!"}));
 }
 
+TEST_F(Mission_objectiveTest, StrayLeadingByteDoesNotHideTheEndOfTheText) {
+    load("\xA9" "ab");  // a broken character before the first one
+    EXPECT_EQ(mo->textLength(), 2);
+    EXPECT_EQ(typedFor(1.0), (std::vector<std::string>{"", "\xA9" "a", "\xA9" "ab"}));
+}
+
 TEST_F(Mission_objectiveTest, StopsWhenTheScreenIsSwitchedOff) {
     load("abcdef");
     typedFor(0.25);
