@@ -75,7 +75,7 @@ void GamePlay_UiController::gameplay_buttons(int value) {
             else missing("Allsound_sources");
             if (engine::AudioSource* warning = warningSound()) warning->mute = true;
             if (musicOn() && gameplay_music) gameplay_music->mute = true;
-            if (auto* loops = engine::scene::findObjectOfType<Looping_soundEffects>()) loops->PausSound();
+            if (auto* loops = footsteps()) loops->PausSound();
             else missing("the scene's Looping_soundEffects");
             engine::Time::setTimeScale(0);
             break;
@@ -211,6 +211,13 @@ void GamePlay_UiController::setActive(const engine::Ref<GameObject>& object, boo
 void GamePlay_UiController::setJoystickActive(bool on) {
     if (Joistick) Joistick->gameObject().setActive(on);
     else missing("Joistick");
+}
+
+Looping_soundEffects* GamePlay_UiController::footsteps() {
+    // Asked after the movement rig has been switched off, which may hold the player body.
+    if (auto* loops = engine::scene::findObjectOfType<Looping_soundEffects>()) return loops;
+    return dynamic_cast<Looping_soundEffects*>(
+        gameObject().scene().findComponentByTypeName(Looping_soundEffects::kTypeName, /*includeInactive=*/true));
 }
 
 engine::AudioSource* GamePlay_UiController::warningSound() {

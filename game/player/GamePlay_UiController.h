@@ -18,6 +18,7 @@ class GameObject;
 
 namespace game {
 
+class Looping_soundEffects;
 class Mission_objective;
 class Sound_controller;
 
@@ -63,6 +64,7 @@ private:
     void setActive(const engine::Ref<engine::GameObject>& object, bool on, const char* field);
     void setJoystickActive(bool on);
     engine::AudioSource* warningSound();
+    Looping_soundEffects* footsteps();
     void missing(const std::string& what);
     std::set<std::string> reportedMissing_;
 };

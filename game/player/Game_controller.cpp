@@ -168,6 +168,10 @@ void Game_controller::Pick() {
 void Game_controller::Togle_BtnClicked() {
     // The loop of the pace being entered is stopped, so the next Run restarts it audibly.
     engine::Joystick* stick = engine::scene::findObjectOfType<engine::Joystick>();
+    // A covering panel or a vehicle hit may have switched the joystick off; its speed still
+    // follows the toggle, so it moves at the new pace once it is back.
+    for (GamePlay_UiController* ui : {aGamePlay_UiController.get(), Gui_Controls.get()})
+        if (!stick && ui && ui->Joistick) stick = ui->Joistick.get();
     if (!stick) missing("the scene's virtual joystick");
     const std::size_t look = run ? 0 : 1;
     if (runBtnBtn && look < runBtnSprites.size()) runBtnBtn->sprite = runBtnSprites[look];

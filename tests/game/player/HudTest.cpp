@@ -106,6 +106,20 @@ TEST_F(HudTest, PauseStopsPlayAndResumeBringsItBack) {
     EXPECT_TRUE(Log::contains("0    panel_number"));
 }
 
+TEST_F(HudTest, PauseStopsTheFootstepsAlsoWhenTheSwitchedOffRigHoldsThePlayerBody) {
+    Hud& h = load(2);
+    // The body (with its footstep loops) is part of the movement rig; the loop sources sit apart.
+    h.ui->Third_Person_Controller = h.rig.body;
+    h.rig.walk->gameObject().setParent(nullptr);
+    h.rig.running->gameObject().setParent(nullptr);
+    h.rig.gc->Run();
+    ASSERT_TRUE(h.rig.walk->isPlaying());
+    h.ui->gameplay_buttons(3);
+    EXPECT_FALSE(h.rig.body->activeSelf());
+    EXPECT_FALSE(h.rig.walk->isPlaying());
+    EXPECT_FALSE(Log::contains("Looping_soundEffects is missing"));
+}
+
 TEST_F(HudTest, PauseMutesTheLevelTimersWarningAndResumeUnmutesIt) {
     Hud& h = load(2);
     Scene& s = Engine::get().activeScene();

@@ -148,6 +148,18 @@ TEST_F(PaceAndSetupTest, TogglingTwiceFromWalkRestoresSpeedSpriteAndTheAudibleWa
     EXPECT_FALSE(rig.walk->mute);
 }
 
+TEST_F(PaceAndSetupTest, TheToggleSetsTheJoystickSpeedEvenWhileTheJoystickIsSwitchedOff) {
+    Rig rig = level(1);
+    tick();
+    rig.joystick->gameObject().setActive(false);  // an instructions panel covers the play
+    rig.gc->Togle_BtnClicked();
+    EXPECT_TRUE(rig.gc->run);
+    EXPECT_FLOAT_EQ(rig.joystick->forwardSpeed, 3.0f);
+    rig.joystick->gameObject().setActive(true);
+    EXPECT_FLOAT_EQ(rig.joystick->forwardSpeed, 3.0f) << "back at the pace the toggle shows";
+    EXPECT_FALSE(Log::contains("virtual joystick"));
+}
+
 TEST_F(PaceAndSetupTest, ClearBySurvivingCountdownShowsWholeSecondsAndEndsAtHalfASecond) {
     Text* shownTime = nullptr;
     Rig rig = level(1, [&](Scene& s, Rig& r) {
