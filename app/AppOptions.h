@@ -15,7 +15,13 @@ struct AppOptions {
     std::optional<int> frames;          // --frames N
     float step = 1.0f / 60.0f;          // --step S (headless real step)
     bool verbose = false;               // --verbose: echo the debug log
+
+    // Filled in by main before a mode runs: the build index --scene or --level asked for (0 when
+    // neither), after checking that it exists.
+    int startScene = 0;
 };
 
 // The window mode (app/window/), implemented with the renderer. Returns the process exit code.
+// main has set up the saved-state store, the settings, the random seed and the scenes before it
+// calls this; the window loads options.startScene first.
 int runWindow(const AppOptions& options);

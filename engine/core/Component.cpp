@@ -12,7 +12,7 @@ const std::string& Component::name() const { return owner_->name(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (owner_->scene().building() || destroying_) return;
+    if (owner_->awaitingBuild_ || destroying_) return;
     if (on && owner_->activeInHierarchy() && !enabledState_) {
         enabledState_ = true;
         OnEnable();

@@ -11,7 +11,19 @@ constexpr int kFirstExtraIndex = 100;
 }
 
 Engine::Engine()
-    : active_(std::make_unique<Scene>(-1, "Empty")), persistent_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")) {}
+    : active_(std::make_unique<Scene>(-1, "Empty")), persistent_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")) {
+    // The log and the clocks are made first, so they outlive the engine at exit, when the
+    // unload hooks of the last scene may still use them.
+    (void)Log::lines();
+    (void)Time::frameCount();
+}
+
+Engine::~Engine() {
+    scheduler_.clear();
+    active_->unloadAll();
+    persistent_->unloadAll();
+    scheduler_.clear();
+}
 
 Engine& Engine::get() {
     static Engine e;
@@ -60,6 +72,12 @@ std::string Engine::sceneName(int index) const {
     if (index >= 0 && index < sceneCount()) return buildList_[index].name;
     if (sceneExists(index)) return extraScenes_[index - kFirstExtraIndex].name;
     return {};
+}
+
+std::vector<std::string> Engine::extraSceneNames() const {
+    std::vector<std::string> out;
+    for (const auto& e : extraScenes_) out.push_back(e.name);
+    return out;
 }
 
 bool Engine::loadScene(int index) {
@@ -111,6 +129,7 @@ void Engine::applyLoad(int index) {
     active_->beginBuild();
     entry.build(*active_);
     active_->endBuild();
+    Log::info("scene loaded: " + entry.name + " (build index " + std::to_string(index) + ")");
     if (loadedHook_) loadedHook_(*active_);
 }
 

@@ -38,6 +38,8 @@ public:
     std::optional<int> indexOfScene(std::string_view name) const;
     bool sceneExists(int index) const;
     std::string sceneName(int index) const;
+    // Names of the extra scenes, in the order they were added.
+    std::vector<std::string> extraSceneNames() const;
 
     // Takes effect at the start of the next frame; false (and a log line) for an unknown index.
     bool loadScene(int index);
@@ -61,6 +63,11 @@ public:
 
     // Called after a scene has replaced the previous one (the client resets its views).
     void setSceneLoadedHook(std::function<void(Scene&)> hook) { loadedHook_ = std::move(hook); }
+
+    // Unloads the scenes (their hooks still see a whole engine) before the scheduler goes.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
 private:
     Engine();

@@ -30,7 +30,7 @@ void GameObject::propagateActivation(bool wasActive) {
     const bool now = activeInHierarchy();
     if (now == wasActive) return;
     if (!now) ++deactivations_;
-    if (!scene_->building() && !pendingDestroy_) {
+    if (!awaitingBuild_ && !pendingDestroy_) {
         // Index loop: hooks may add components.
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
@@ -95,7 +95,11 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     ref.owner_ = this;
     components_.push_back(std::move(c));
     scene_->registerComponent(ref);
-    if (scene_->building() || pendingDestroy_ || !activeInHierarchy()) return;
+    if (scene_->building()) {
+        scene_->deferAwake(*this);
+        return;
+    }
+    if (pendingDestroy_ || !activeInHierarchy()) return;
     ref.awoken_ = true;
     ref.Awake();
     if (ref.enabled_ && !ref.enabledState_ && activeInHierarchy() && !ref.destroying_) {

@@ -112,6 +112,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
+    // Created during a scene build that has not ended yet: its hooks wait for the end.
+    bool awaitingBuild_ = false;
     std::uint64_t deactivations_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

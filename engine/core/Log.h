@@ -23,6 +23,11 @@ public:
     // Echo to stderr: off in tests and headless runs unless asked for.
     static void setEcho(bool on);
     static void setMinimumEchoLevel(LogLevel level);
+
+    // A copy of `text` that is safe to print on one line of a terminal: control characters and
+    // bytes that are not valid UTF-8 are written as \xNN. The echo uses it; so do messages that
+    // repeat what a file or a player typed.
+    static std::string printable(std::string_view text);
 };
 
 }  // namespace engine

@@ -67,7 +67,10 @@ Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
     return current + d / len * maxDistance;
 }
 
-float repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float repeat(float t, float length) {
+    if (!(length > 0)) return 0;
+    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 float distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
 

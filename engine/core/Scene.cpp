@@ -16,7 +16,10 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& g = *objects_.back();
     if (parent) g.setParent(parent, false);
-    if (building_ > 0) pendingAwake_.push_back(&g);
+    if (building_ > 0) {
+        g.awaitingBuild_ = true;
+        pendingAwake_.push_back(&g);
+    }
     return g;
 }
 
@@ -27,6 +30,7 @@ void Scene::endBuild() {
     if (--building_ > 0) return;
     auto pending = std::move(pendingAwake_);
     pendingAwake_.clear();
+    for (GameObject* g : pending) g->awaitingBuild_ = false;
     // Awake and OnEnable for the whole build before anything else runs.
     for (GameObject* g : pending) {
         if (!g->alive() || g->pendingDestroy_ || !g->activeInHierarchy()) continue;
@@ -81,6 +85,9 @@ void Scene::destroy(GameObject& object, double gameSeconds) {
 
 void Scene::destroy(Component& component) {
     if (component.destroying_) return;
+    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &component) !=
+        pendingComponentDestroy_.end())
+        return;
     pendingComponentDestroy_.push_back(&component);
 }
 
@@ -111,7 +118,7 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
 
 Component* Scene::findComponentByTypeName(std::string_view typeName, bool includeInactive) const {
     for (Component* c : components_)
-        if (c && !c->destroying_ && typeName == c->typeName() &&
+        if (c && !c->destroying_ && !c->gameObject().destroyed() && typeName == c->typeName() &&
             (includeInactive || c->gameObject().activeInHierarchy()))
             return c;
     return nullptr;
@@ -120,7 +127,7 @@ Component* Scene::findComponentByTypeName(std::string_view typeName, bool includ
 std::vector<Component*> Scene::findComponentsByTypeName(std::string_view typeName, bool includeInactive) const {
     std::vector<Component*> out;
     for (Component* c : components_)
-        if (c && !c->destroying_ && typeName == c->typeName() &&
+        if (c && !c->destroying_ && !c->gameObject().destroyed() && typeName == c->typeName() &&
             (includeInactive || c->gameObject().activeInHierarchy()))
             out.push_back(c);
     return out;
@@ -134,6 +141,10 @@ std::vector<GameObject*> Scene::roots() const {
 }
 
 void Scene::registerComponent(Component& c) { components_.push_back(&c); }
+
+void Scene::deferAwake(GameObject& g) {
+    if (std::find(pendingAwake_.begin(), pendingAwake_.end(), &g) == pendingAwake_.end()) pendingAwake_.push_back(&g);
+}
 
 void Scene::runStarts() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -171,7 +182,9 @@ void Scene::removeDestroyed() {
         if (t.object && now >= t.due) destroy(*t.object);
     std::erase_if(timedDestroy_, [&](const TimedDestroy& t) { return !t.object || t.object->pendingDestroy_; });
 
-    // Components destroyed alone.
+    // Components destroyed alone. They are freed only once every hook has run, so a hook that
+    // destroys one of them again (or itself) never touches freed memory.
+    std::vector<std::unique_ptr<Component>> freed;
     while (!pendingComponentDestroy_.empty()) {
         auto doomed = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
@@ -186,7 +199,12 @@ void Scene::removeDestroyed() {
             c->destroying_ = true;
             c->markDead();
             std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-            std::erase_if(g.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            auto it = std::find_if(g.components_.begin(), g.components_.end(),
+                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            if (it != g.components_.end()) {
+                freed.push_back(std::move(*it));
+                g.components_.erase(it);
+            }
             componentsDirty_ = true;
         }
     }
@@ -209,9 +227,11 @@ void Scene::removeNow(std::vector<GameObject*>& doomed) {
         std::unordered_set<GameObject*> seen;
         std::erase_if(doomed, [&](GameObject* g) { return !seen.insert(g).second; });
     }
+    for (GameObject* g : doomed) g->pendingDestroy_ = true;
+    // Index loops: a hook may add components to its own object.
     for (GameObject* g : doomed) {
-        g->pendingDestroy_ = true;
-        for (auto& c : g->components_) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
             if (c->destroying_) continue;
             if (c->enabledState_) {
                 c->enabledState_ = false;
@@ -220,7 +240,8 @@ void Scene::removeNow(std::vector<GameObject*>& doomed) {
         }
     }
     for (GameObject* g : doomed) {
-        for (auto& c : g->components_) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
             if (c->destroying_) continue;
             if (c->awoken_) c->OnDestroy();
             c->destroying_ = true;
@@ -239,6 +260,7 @@ void Scene::removeNow(std::vector<GameObject*>& doomed) {
     for (GameObject* g : doomed)
         if (g->parent_ && !g->parent_->pendingDestroy_) std::erase(g->parent_->children_, g);
     std::erase_if(pendingAwake_, [](GameObject* g) { return g->pendingDestroy_; });
+    std::erase_if(pendingComponentDestroy_, [](Component* c) { return c->destroying_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->pendingDestroy_; });
 }
 

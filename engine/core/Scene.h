@@ -55,7 +55,7 @@ public:
     template <class T>
     T* findObjectOfType() const {
         for (Component* c : components_)
-            if (c && !c->destroying_ && c->gameObject().activeInHierarchy())
+            if (c && !c->destroying_ && !c->gameObject().destroyed() && c->gameObject().activeInHierarchy())
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
@@ -63,7 +63,7 @@ public:
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (c && !c->destroying_ && c->gameObject().activeInHierarchy())
+            if (c && !c->destroying_ && !c->gameObject().destroyed() && c->gameObject().activeInHierarchy())
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
@@ -114,6 +114,7 @@ private:
     friend class GameObject;
     friend class Component;
     void registerComponent(Component& c);
+    void deferAwake(GameObject& g);
     void awake(GameObject& object);
     void removeNow(std::vector<GameObject*>& doomed);
 

@@ -1,0 +1,156 @@
+// Client frames at 1280x720, drawn offscreen (run it under xvfb-run; Mesa's llvmpipe draws):
+//   BM_HouseFixture    the renderer's house-sized test scene (some 400 meshes, a gameplay HUD)
+//   BM_PracticeStart   the practice house as it opens: the objective screen over the street
+//   BM_PracticePlay    the practice house in play (objective closed), the play HUD
+// Each iteration is one whole client frame: the engine frame, the world and canvas passes, and the
+// wait until the frame is drawn. Counters: the median and the 99th percentile per frame, and the
+// time from the start of the process to the first finished frame of the fixture.
+// `bench_client --screenshot FILE.png` writes a frame of the fixture.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/InputMapper.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Store.h"
+#include "scenes/BuildList.h"
+#include "tests/engine/render/HouseFixture.h"
+
+namespace {
+
+struct Client {
+    engine::GameWindow window;
+    std::unique_ptr<engine::Renderer> renderer;
+    engine::InputMapper input;
+    double firstFrameSeconds = -1;
+    bool ok = false;
+    std::unique_ptr<engine::Store> store = engine::Store::inMemory();
+
+    Client() {
+        engine::WindowOptions wo;
+        wo.offscreen = true;
+        std::string error, warning;
+        if (!window.open(wo, error)) {
+            std::fprintf(stderr, "bench_client: %s\n", error.c_str());
+            return;
+        }
+        renderer = std::make_unique<engine::Renderer>();
+        if (!renderer->init(error, warning)) {
+            std::fprintf(stderr, "bench_client: %s\n", error.c_str());
+            return;
+        }
+        engine::Prefs::use(store.get());
+        engine::Engine::reset();
+        engine::Engine::get().loadFixture(house_fixture::build, 100, "house");
+        frame();
+        firstFrameSeconds = engine::FrameStats::secondsSinceProcessStart();
+        ok = true;
+    }
+    ~Client() {
+        engine::Engine::reset();
+        engine::Prefs::use(nullptr);
+        renderer.reset();
+        window.close();
+    }
+    void frame(bool tick = true) {
+        if (tick) engine::Engine::get().tick(1.0f / 60.0f);
+        window.beginFrame();
+        engine::Renderer::Overlay o;
+        o.joystick = input.joystickView();
+        renderer->render(window.drawableWidth(), window.drawableHeight(), o);
+        window.finish();
+    }
+};
+
+Client& client() {
+    static Client c;
+    return c;
+}
+
+// Loads the scene for a benchmark: the fixture, or a scene of the game by name (optionally
+// with the objective screen closed through the HUD's own operation).
+bool load(benchmark::State& state, const char* scene, bool play) {
+    engine::Engine& e = engine::Engine::get();
+    engine::Engine::reset();
+    if (!scene) {
+        e.loadFixture(house_fixture::build, 100, "house");
+        return true;
+    }
+    scenes::registerAll(e);
+    const auto index = e.indexOfScene(scene);
+    if (!index || !e.loadSceneNow(*index)) {
+        state.SkipWithError("no such scene");
+        return false;
+    }
+    for (int i = 0; i < 30; ++i) e.tick(1.0f / 60.0f);
+    if (play)
+        if (engine::Component* hud = e.activeScene().findComponentByTypeName("GamePlay_UiController"))
+            hud->callOperation("OnClickCloseBUtton");
+    return true;
+}
+
+void run(benchmark::State& state, bool tick, const char* scene = nullptr, bool play = false) {
+    Client& c = client();
+    if (!c.ok) {
+        state.SkipWithError("no OpenGL window (run under xvfb-run)");
+        return;
+    }
+    if (!load(state, scene, play)) return;
+    for (int i = 0; i < 10; ++i) c.frame(tick);  // text and lamp set-up out of the way
+    engine::FrameStats stats;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        c.frame(tick);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        stats.add(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["median_ms"] = stats.median();
+    state.counters["p99_ms"] = stats.percentile(99);
+    state.counters["first_frame_s"] = c.firstFrameSeconds;
+    state.counters["meshes"] = c.renderer->worldStats().drawn;
+    state.counters["draw_calls"] = c.renderer->worldStats().drawCalls + c.renderer->uiDrawCalls();
+}
+
+void BM_HouseFixture(benchmark::State& state) { run(state, true); }
+void BM_HouseFixtureDrawingOnly(benchmark::State& state) { run(state, false); }
+void BM_PracticeStart(benchmark::State& state) { run(state, true, "practice"); }
+void BM_PracticePlay(benchmark::State& state) { run(state, true, "practice", true); }
+
+BENCHMARK(BM_HouseFixture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_HouseFixtureDrawingOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_PracticeStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_PracticePlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshot") == 0) {
+            Client& c = client();
+            if (!c.ok) return 1;
+            for (int f = 0; f < 30; ++f) c.frame();
+            std::string error;
+            if (!engine::Screenshot::writePng(argv[i + 1], c.window.drawableWidth(), c.window.drawableHeight(),
+                                              c.window.readPixels(), error)) {
+                std::fprintf(stderr, "bench_client: %s\n", error.c_str());
+                return 1;
+            }
+            return 0;
+        }
+    client();  // the first frame counts from the process start
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,109 @@
+// The practice house headless: one frame with the player walking in the living room, every
+// component of the level awake and the probes meeting the valuables and the doors; and a whole
+// walkthrough (the cash-target scenario) run as fast as it goes, as a multiple of real time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/scenario/ScenarioRunner.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "scenes/BuildList.h"
+#include "scenes/practice/PracticeHouse.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void freshEngine() {
+    engine::Engine::reset();
+    engine::Prefs::deleteAll();
+    engine::Log::clear();
+    scenes::registerAll(engine::Engine::get());
+}
+
+void BM_PracticeFrame(benchmark::State& state) {
+    engine::AudioLibrary::preload();
+    freshEngine();
+    engine::Engine& e = engine::Engine::get();
+    if (!e.loadSceneNow(e.indexOfScene(scenes::PracticeHouse::kName).value_or(-1))) {
+        state.SkipWithError("no practice scene");
+        return;
+    }
+    engine::Scene& s = e.activeScene();
+    e.runFrames(2, 1.0f / 60.0f);
+    // Play starts, the player stands in the living room facing the back wall with its vase.
+    s.findAny("Objective_close")->getComponent<engine::Button>()->click();
+    engine::GameObject* player = s.findAny("Player");
+    player->transform().setPosition({-1.0f, 0.03f, 4.2f});
+    e.runFrames(2, 1.0f / 60.0f);
+    auto* stick = s.findAny("Joystick")->getComponent<engine::Joystick>();
+
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
+    long frame = 0;
+    for (auto _ : state) {
+        // Up and down the room, across the vase and the door to the kitchen.
+        stick->setInput((frame / 90) % 2 ? -0.6f : 0.6f, 0.0f);
+        const auto start = Clock::now();
+        e.tick(1.0f / 60.0f);
+        const auto end = Clock::now();
+        ++frame;
+        if (micros.size() < micros.capacity())
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    if (!micros.empty()) {
+        state.counters["median_us"] = micros[micros.size() / 2];
+        state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+        state.counters["budget_ratio"] = micros[micros.size() / 2] / 50.0;
+    }
+    engine::Engine::reset();
+}
+BENCHMARK(BM_PracticeFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_PracticeWalkthrough(benchmark::State& state) {
+    const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios" /
+                        "practice_cash_target.scn";
+    if (!std::filesystem::exists(script)) {
+        state.SkipWithError("the practice scenario is not beside the sources");
+        return;
+    }
+    engine::AudioLibrary::preload();
+    double simulated = 0, wall = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        freshEngine();
+        engine::ScenarioRunner runner;
+        const auto start = Clock::now();
+        const engine::ScenarioResult r = runner.runFile(script);
+        const auto end = Clock::now();
+        if (!r.passed) {
+            state.SkipWithError(r.message().c_str());
+            break;
+        }
+        simulated += r.realSeconds;
+        frames += r.frames;
+        wall += std::chrono::duration<double>(end - start).count();
+    }
+    engine::Engine::reset();
+    if (wall > 0) {
+        state.counters["times_real_time"] = simulated / wall;
+        state.counters["budget_ratio"] = 500.0 / (simulated / wall);
+        state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(std::max(frames, 1L));
+    }
+}
+BENCHMARK(BM_PracticeWalkthrough)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

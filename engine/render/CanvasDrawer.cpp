@@ -1,0 +1,238 @@
+#include "engine/render/CanvasDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/InputMapper.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+namespace {
+
+float luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+struct Look {
+    float dim = 1.0f;  // alpha factor from a non-interactable button above
+    bool grey = false;
+};
+
+Color greyed(Color c) {
+    const float l = luminance(c);
+    c.r = (c.r * 0.35f + l * 0.65f) * 0.85f;
+    c.g = (c.g * 0.35f + l * 0.65f) * 0.85f;
+    c.b = (c.b * 0.35f + l * 0.65f) * 0.85f;
+    c.a *= 0.8f;
+    return c;
+}
+
+// The colour an element's image shows with its own button's state.
+Color imageColor(const GameObject& g, const Image& img) {
+    Color c = img.color;
+    if (const Button* b = g.getComponent<Button>(); b && b->enabled()) {
+        if (!b->interactable) c = greyed(c);
+        else if (b->pressed) {
+            c.r *= 0.8f;
+            c.g *= 0.8f;
+            c.b *= 0.8f;
+        }
+    }
+    return c;
+}
+
+// Effects of the buttons above an element (not its own).
+Look inherited(const GameObject& g) {
+    Look l;
+    for (const GameObject* p = g.parent(); p; p = p->parent()) {
+        if (const Button* b = p->getComponent<Button>(); b && b->enabled() && !b->interactable) {
+            l.dim *= 0.6f;
+            l.grey = true;
+        }
+        if (p->getComponent<Canvas>()) break;
+    }
+    return l;
+}
+
+Color apply(const Look& l, Color c) {
+    if (l.grey) {
+        const float lum = luminance(c);
+        c.r = c.r * 0.4f + lum * 0.6f;
+        c.g = c.g * 0.4f + lum * 0.6f;
+        c.b = c.b * 0.4f + lum * 0.6f;
+    }
+    c.a *= l.dim;
+    return c;
+}
+
+bool isShapeSprite(const std::string& s) {
+    return s.empty() || s == "rounded" || s == "panel" || s == "pill" || s == "circle" || !Sprites::known(s);
+}
+
+// The colour under an icon: the nearest image above it in the hierarchy that is a plain shape
+// (a see-through one as it would look over dark ground); none: the holes are left to the sprite.
+Color cutoutFor(const GameObject& g) {
+    for (const GameObject* p = g.parent(); p; p = p->parent()) {
+        if (const Image* img = p->getComponent<Image>(); img && img->enabled() && isShapeSprite(img->sprite)) {
+            Color c = imageColor(*p, *img);
+            if (c.a < 0.3f) return {0, 0, 0, 0};
+            const float k = c.a;
+            return {c.r * k + 0.08f * (1 - k), c.g * k + 0.09f * (1 - k), c.b * k + 0.12f * (1 - k), 1.0f};
+        }
+        if (p->getComponent<Canvas>()) break;
+    }
+    return {0, 0, 0, 0};
+}
+
+PxRect toPx(const Rect& canvasRect, const CanvasDrawer::Frame& f) {
+    const Rect w = Canvas::canvasToWindow(canvasRect, static_cast<float>(f.width), static_cast<float>(f.height));
+    return {w.x, w.y, w.w, w.h};
+}
+
+Vec2 pointToPx(Vec2 c, const CanvasDrawer::Frame& f) {
+    const PxRect r = toPx(Rect{c.x, c.y, 0, 0}, f);
+    return {r.x, r.y};
+}
+
+void drawImage(UiBatch& batch, const GameObject& g, const Image& img, const PxRect& r, float scale) {
+    const Look look = inherited(g);
+    const Color c = apply(look, imageColor(g, img));
+    if (c.a <= 0.0f) return;
+    const float fill = std::isfinite(img.fillAmount) ? std::clamp(img.fillAmount, 0.0f, 1.0f) : 1.0f;
+    if (fill <= 0.0f) return;
+    const bool fullScreen = r.w * r.h > 0.8f * 1280.0f * 720.0f * scale * scale;
+    if (Sprites::castsShadow(img.sprite) && c.a > 0.6f && !fullScreen && fill >= 1.0f) {
+        const float radius = Sprites::cornerRadiusOf(img.sprite, r, scale, img.cornerRadius);
+        const PxRect s{r.x, r.y + 3.0f * scale, r.w, r.h};
+        const float in = radius + 1;  // inside this the image itself is solid
+        const PxRect solid{r.x + in, r.y + in, r.w - 2 * in, r.h - 2 * in};
+        batch.shadow(s, radius, 8.0f * scale, {0.05f, 0.07f, 0.12f, 0.26f * c.a}, c.a >= 0.99f ? &solid : nullptr);
+    }
+    bool clipped = false;
+    if (fill < 1.0f) {
+        switch (img.fillMethod) {
+            case FillMethod::Horizontal:
+                batch.pushClip({r.x, r.y - 4, r.w * fill, r.h + 8});
+                clipped = true;
+                break;
+            case FillMethod::Vertical:
+                batch.pushClip({r.x - 4, r.y + r.h * (1.0f - fill), r.w + 8, r.h * fill});
+                clipped = true;
+                break;
+            case FillMethod::Radial: batch.setRadialFill(r.centre(), fill); break;
+        }
+    }
+    Color cut = cutoutFor(g);
+    if (cut.a > 0) cut = apply(look, cut);
+    Sprites::draw(batch, img.sprite, r, c, cut, scale, img.cornerRadius);
+    if (clipped) batch.popClip();
+    batch.clearRadialFill();
+}
+
+void drawJoystick(UiBatch& batch, const Joystick& js, const CanvasDrawer::Frame& f, float scale) {
+    Vec2 base, knob;
+    bool held = false;
+    if (f.joystick.joystick.get() == &js) {
+        base = f.joystick.base;
+        knob = f.joystick.knob;
+        held = f.joystick.held;
+    } else {
+        base = InputMapper::restingSpot(js);
+        knob = base + Vec2(js.horizontal(), js.vertical()) * InputMapper::kJoystickRadius;
+    }
+    const float alpha = held ? 1.0f : 0.7f;
+    const float rb = InputMapper::kJoystickRadius * scale, rk = 46.0f * scale;
+    const Vec2 b = pointToPx(base, f), k = pointToPx(knob, f);
+    Sprites::draw(batch, "joystick_base", {b.x - rb, b.y - rb, 2 * rb, 2 * rb}, {1, 1, 1, alpha}, {0, 0, 0, 0}, scale, 0);
+    Sprites::draw(batch, "joystick_knob", {k.x - rk, k.y - rk, 2 * rk, 2 * rk}, {1, 1, 1, alpha}, {0, 0, 0, 0}, scale, 0);
+}
+
+void drawField(UiBatch& batch, TextCache* text, const GameObject& g, const InputField& field, const PxRect& r,
+               const CanvasDrawer::Frame& f, float scale) {
+    const Text* style = g.getComponent<Text>();
+    const int size = style ? style->fontSize : 28;
+    const Color ink = style ? style->color : Color::rgb(0x2a2f3a);
+    const int px = std::max(4, static_cast<int>(std::lround(size * scale)));
+    const float pad = 14.0f * scale;
+    const PxRect inner{r.x + pad, r.y, std::max(0.0f, r.w - 2 * pad), r.h};
+    const bool empty = field.text.empty();
+    float caretX = inner.x;
+    if (text && text->ready()) {
+        batch.pushClip(r);
+        if (!empty) {
+            CanvasDrawer::drawText(batch, *text, field.text, inner, px, style && style->bold, TextAlign::Left, ink, false);
+            caretX = inner.x + std::min(static_cast<float>(text->measure(field.text, px, style && style->bold)), inner.w);
+        } else if (!field.placeholder.empty() && !field.focused) {
+            Color ph = ink;
+            ph.a *= 0.45f;
+            CanvasDrawer::drawText(batch, *text, field.placeholder, inner, px, false, TextAlign::Left, ph, false);
+        }
+        batch.popClip();
+    }
+    if (field.focused && std::fmod(f.seconds, 1.0) < 0.55) {
+        const float h = static_cast<float>(px) * 1.1f;
+        batch.roundRect({caretX + 2 * scale, r.y + (r.h - h) * 0.5f, std::max(2.0f, 2.5f * scale), h}, 1, ink);
+    }
+}
+
+}  // namespace
+
+void CanvasDrawer::drawText(UiBatch& batch, TextCache& text, std::string_view s, const PxRect& r, int px, bool bold,
+                            TextAlign align, const Color& color, bool wrap) {
+    if (s.empty() || color.a <= 0 || !text.ready()) return;
+    px = std::clamp(px, 4, 400);
+    const auto& lines = text.layout(s, px, bold, wrap ? r.w + 1.0f : 1e9f);
+    const float lh = static_cast<float>(text.lineHeight(px, bold));
+    float y = std::round(r.y + (r.h - lh * static_cast<float>(lines.size())) * 0.5f);
+    const bool shadow = luminance(color) > 0.6f && color.a > 0.5f;
+    const float off = std::max(1.0f, std::round(static_cast<float>(px) / 18.0f));
+    for (const std::string& line : lines) {
+        const TextCache::Line t = text.line(line, px, bold);
+        if (t.texture) {
+            float x = r.x;
+            if (align == TextAlign::Center) x = r.x + (r.w - static_cast<float>(t.width)) * 0.5f;
+            else if (align == TextAlign::Right) x = r.x + r.w - static_cast<float>(t.width);
+            x = std::round(x);
+            const float ty = std::round(y + (lh - static_cast<float>(t.height)) * 0.5f);
+            const PxRect where{x, ty, static_cast<float>(t.width), static_cast<float>(t.height)};
+            if (shadow)
+                batch.texture({where.x, where.y + off, where.w, where.h}, t.texture, {0.05f, 0.07f, 0.12f, 0.4f * color.a});
+            batch.texture(where, t.texture, color);
+        }
+        y += lh;
+    }
+}
+
+void CanvasDrawer::draw(UiBatch& batch, TextCache* text, const Frame& f) {
+    const float scale = Canvas::windowScale(static_cast<float>(f.width), static_cast<float>(f.height));
+    for (GameObject* g : Canvas::elementsInDrawOrder()) {
+        if (!g || g->destroyed()) continue;
+        const PxRect r = toPx(UiRect::rectOf(*g), f);
+        if (const Joystick* js = g->getComponent<Joystick>(); js && js->isActiveAndEnabled()) {
+            drawJoystick(batch, *js, f, scale);
+            continue;
+        }
+        if (const Image* img = g->getComponent<Image>(); img && img->enabled()) drawImage(batch, *g, *img, r, scale);
+        const InputField* field = g->getComponent<InputField>();
+        if (field && field->enabled()) {
+            drawField(batch, text, *g, *field, r, f, scale);
+            continue;  // a Text beside it only styles the field
+        }
+        if (const Text* t = g->getComponent<Text>(); t && t->enabled() && text && !t->text.empty()) {
+            const Look look = inherited(*g);
+            Color c = apply(look, t->color);
+            if (const Button* b = g->getComponent<Button>(); b && b->enabled() && !b->interactable) c = greyed(c);
+            const int px = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale));
+            drawText(batch, *text, t->text, r, px, t->bold, t->align, c);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Lays the active canvases out as UI shapes in window pixels, in the canvases' draw order
+// (Canvas::elementsInDrawOrder): for each element its Image (colour, sprite, fill), its Text, an
+// InputField's text with its caret, and the joystick. A Button tints the Image on its own object:
+// darker while pressed, greyed (with everything under it) while not interactable. The Joystick's
+// object draws the joystick base and knob in place of its own Image. Panels and buttons cast a
+// soft shadow.
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/JoystickView.h"
+#include "engine/render/UiBatch.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class TextCache;
+
+class CanvasDrawer {
+public:
+    struct Frame {
+        int width = 1280;   // window pixels
+        int height = 720;
+        double seconds = 0;  // real time, for the caret's blink
+        JoystickView joystick;
+    };
+
+    // `text` may be null: texts are then left out (tests, a machine without the font).
+    static void draw(UiBatch& batch, TextCache* text, const Frame& frame);
+
+    // Draws text into a pixel rectangle: wrapped at its width, lines centred on it vertically,
+    // aligned horizontally; light text gets a faint drop shadow.
+    static void drawText(UiBatch& batch, TextCache& text, std::string_view s, const PxRect& r, int px, bool bold,
+                         TextAlign align, const Color& color, bool wrap = true);
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// The game's scenes: the build list (index 0 "MainMenu", then the levels by their number) and the
+// extra scenes outside it ("practice").
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+// Registers every scene with the engine. Call once at start-up, before the first load.
+void registerAll(engine::Engine& engine);
+
+}  // namespace scenes

@@ -1,0 +1,245 @@
+#include "scenes/SceneValidator.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/anim/Animator.h"
+#include "game/levels/PrefabManager.h"
+#include "game/player/CollectableScript.h"
+#include "game/player/Door.h"
+#include "scenes/kit/OfferZone.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+
+// When a field has to be set.
+enum class Need {
+    Optional,       // the game tests it and goes on without it
+    WhilePlaying,   // the game sets it (probes, set-up, spawning)
+    InScene11,      // the level 11 script
+    InScene13,      // the oil and its banana
+    WithNeighbour,  // the neighbour's controller
+    WithExplosive,  // an object tagged "Explosivee"
+    WithTie,        // a tie offer (or scene 10)
+    WithPeek,       // a peek point (layer 13)
+    WithInnerDoors, // inner doors (layer 10) or a case, which both use the closing volumes
+};
+
+struct Rule {
+    std::string_view component;
+    std::string_view field;
+    Need need;
+};
+
+constexpr Rule kRules[] = {
+    {"Game_controller", "FoodAte_Text", Need::Optional},
+    {"Game_controller", "ExplosionAudioSource", Need::Optional},
+    {"Game_controller", "Hitted_HeadSoundSource", Need::Optional},
+    {"Game_controller", "ParticleeffectOverOverKey", Need::Optional},
+    {"Game_controller", "ParticleeffectOverOverKey2", Need::Optional},
+    {"Game_controller", "Box_OpeningAudiosource", Need::Optional},
+    {"Game_controller", "rb_player", Need::WhilePlaying},
+    {"Game_controller", "doorToOpen", Need::WhilePlaying},
+    {"Game_controller", "Object_toPick", Need::WhilePlaying},
+    {"Game_controller", "rb_objecttoPick", Need::WhilePlaying},
+    {"Game_controller", "Door_toOpenClose", Need::WhilePlaying},
+    {"Game_controller", "locked_door", Need::WhilePlaying},
+    {"Game_controller", "Object_ToEatOrKeyPicked", Need::WhilePlaying},
+    {"Game_controller", "Level11_manages", Need::InScene11},
+    {"Game_controller", "Neighbour_Controls", Need::WithNeighbour},
+    {"Game_controller", "Oil_Object", Need::InScene13},
+    {"Game_controller", "Banana_ObjectLevel13", Need::InScene13},
+    {"Game_controller", "Dynamite", Need::WithExplosive},
+    {"Game_controller", "Dynamite_Explosion", Need::WithExplosive},
+    {"Game_controller", "Rope_Tobetied", Need::WithTie},
+    {"Game_controller", "Objectto_peekthrough", Need::WithPeek},
+    {"Game_controller", "particle_effectsoverPeekpoint", Need::WithPeek},
+    {"Game_controller", "close_colliders", Need::WithInnerDoors},
+    {"Mission_objective", "audios", Need::WhilePlaying},
+    {"Mission_objective", "Typewritersound_source", Need::WhilePlaying},
+    {"AddCashSplashAnim", "pos", Need::WhilePlaying},
+    {"OfferZone", "after", Need::Optional},
+    {"OfferZone", "marker", Need::Optional},
+};
+
+const Rule* ruleFor(std::string_view component, std::string_view field) {
+    for (const Rule& r : kRules)
+        if (r.component == component && r.field == field) return &r;
+    return nullptr;
+}
+
+bool anyObject(const Scene& s, const std::function<bool(const GameObject&)>& test) {
+    for (const auto& g : s.objects())
+        if (g && !g->destroyed() && test(*g)) return true;
+    return false;
+}
+
+bool hasOffer(const Scene& s, kit::OfferZone::Offer offer) {
+    return anyObject(s, [&](const GameObject& g) {
+        for (auto* z : g.getComponents<kit::OfferZone>())
+            if (z->offer == offer) return true;
+        return false;
+    });
+}
+
+bool holds(const Scene& s, Need need) {
+    switch (need) {
+        case Need::Optional:
+        case Need::WhilePlaying: return false;
+        case Need::InScene11: return s.buildIndex() == 11;
+        case Need::InScene13: return s.buildIndex() == 13;
+        case Need::WithNeighbour:
+            return s.findComponentByTypeName("Neighbour_controller", true) ||
+                   anyObject(s, [](const GameObject& g) { return g.compareTag("Neighbour"); });
+        case Need::WithExplosive: return anyObject(s, [](const GameObject& g) { return g.compareTag("Explosivee"); });
+        case Need::WithTie: return s.buildIndex() == 10 || hasOffer(s, kit::OfferZone::Offer::Tie);
+        case Need::WithPeek: return anyObject(s, [](const GameObject& g) { return g.layer() == 13; });
+        case Need::WithInnerDoors:
+            return anyObject(s, [](const GameObject& g) { return g.layer() == 10; }) || hasOffer(s, kit::OfferZone::Offer::Case);
+    }
+    return true;
+}
+
+bool hasSolidCollider(const GameObject& g) {
+    for (auto* c : g.getComponents<engine::Collider>())
+        if (!c->isTrigger) return true;
+    return false;
+}
+
+bool hasTrigger(const GameObject& g) {
+    for (auto* c : g.getComponents<engine::Collider>())
+        if (c->isTrigger) return true;
+    return false;
+}
+
+// The conventions the probes and the trigger handling rely on.
+void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneFinding>& out) {
+    auto report = [&](std::string what, std::string problem) {
+        out.push_back({s.name(), g.name(), std::move(what), std::move(problem)});
+    };
+    switch (g.layer()) {
+        case 18:
+            if (!g.getComponent<game::CollectableScript>()) report("layer 18", "a collectable without a CollectableScript");
+            if (!g.getComponent<engine::Rigidbody>()) report("layer 18", "a collectable without a rigid body");
+            if (!hasSolidCollider(g)) report("layer 18", "a collectable the reach probe cannot hit (no solid collider)");
+            break;
+        case 19:
+            if (!g.parent() || !g.parent()->getComponent<game::Door>())
+                report("layer 19", "a lockable door leaf whose parent carries no Door");
+            if (!hasSolidCollider(g)) report("layer 19", "a door leaf the reach probe cannot hit (no solid collider)");
+            break;
+        case 10:
+            if (!g.getComponent<engine::Animator>()) report("layer 10", "an inner door without an Animator to swing it");
+            if (!hasSolidCollider(g)) report("layer 10", "an inner door the probe cannot hit (no solid collider)");
+            break;
+        case 11:
+            if (!g.getComponentInParent<engine::Animator>())
+                report("layer 11", "a main door part with no Animator on it or above it");
+            if (!hasSolidCollider(g)) report("layer 11", "a main door part the probe cannot hit (no solid collider)");
+            break;
+        case 13:
+            if (!hasSolidCollider(g)) report("layer 13", "a peek point the probe cannot hit (no solid collider)");
+            break;
+        default: break;
+    }
+    const std::string& n = g.name();
+    if (n == "Door0" || n == "Door01" || n == "Door02" || n == "Door03") {
+        if (!hasTrigger(g)) report("closing volume", "a door-closing volume that is not a trigger");
+        if (!g.parent() || g.parent()->name() != "close_colliders")
+            report("closing volume", "a door-closing volume outside the close_colliders group");
+    }
+    if (g.compareTag("Floor_Number")) {
+        if (n != "Floor_1" && n != "Floor_2" && n != "Floor_3" && n != "Floor_4")
+            report("floor marker", "a floor marker not named Floor_1 to Floor_4");
+        if (!hasTrigger(g)) report("floor marker", "a floor marker that is not a trigger (it would block the probes)");
+    }
+    if (g.compareTag("Bus") || g.compareTag("Tuk_Tuk")) {
+        if (!hasTrigger(g)) report("vehicle", "a vehicle without the trigger the player's body reports");
+        const auto* body = g.getComponent<engine::Rigidbody>();
+        if (!body || !body->isKinematic) report("vehicle", "a vehicle without a kinematic rigid body");
+    }
+}
+
+}  // namespace
+
+std::string SceneFinding::message() const {
+    return scene + ": object \"" + object + "\", " + field + ": " + problem;
+}
+
+const std::vector<std::string>& SceneValidator::checkedComponents() {
+    static const std::vector<std::string> types = {
+        "Game_controller", "Looping_soundEffects", "GamePlay_UiController", "Level_failed", "TimeManager",
+        "CollectionManager", "Mission_objective", "PrefabManager", "AddCashSplashAnim", "Joystick", "OfferZone",
+        "Level_cleared", "Neighbour_controller", "Neighbour_animationController", "Searching_forPlayer",
+    };
+    return types;
+}
+
+bool SceneValidator::required(const Scene& scene, std::string_view component, std::string_view field) {
+    const Rule* r = ruleFor(component, field);
+    return !r || holds(scene, r->need);
+}
+
+std::vector<SceneFinding> SceneValidator::check(const Scene& s) {
+    std::vector<SceneFinding> out;
+    const auto& checked = checkedComponents();
+    for (const auto& object : s.objects()) {
+        if (!object || object->destroyed()) continue;
+        const GameObject& g = *object;
+        checkConventions(s, g, out);
+        for (const auto& c : g.components()) {
+            const std::string type = c->typeName();
+            if (std::find(checked.begin(), checked.end(), type) == checked.end()) continue;
+            const engine::Reflection r = c->reflection();
+            for (const engine::FieldAccess& f : r.fields) {
+                const bool reference = f.kind == "ref" || f.kind == "asset";
+                const bool list = f.kind == "list";
+                if (!reference && !list) continue;
+                const std::string value = f.get();
+                const bool empty = reference ? value == "null" : value == "0";
+                if (!empty || !required(s, type, f.name)) continue;
+                // The drop offer is about whatever is carried, not a thing of its own.
+                if (auto* zone = dynamic_cast<const kit::OfferZone*>(c.get());
+                    zone && zone->offer == kit::OfferZone::Offer::Drop && f.name == "subject")
+                    continue;
+                out.push_back({s.name(), g.name(), type + "." + f.name, list ? "the list is empty" : "is not set"});
+            }
+            if (auto* prefabs = dynamic_cast<const game::PrefabManager*>(c.get()); prefabs && !prefabs->cashPref)
+                out.push_back({s.name(), g.name(), "PrefabManager.cashPref", "is not set"});
+        }
+    }
+    return out;
+}
+
+std::vector<SceneFinding> SceneValidator::check(int sceneIndex) {
+    engine::Engine& e = engine::Engine::get();
+    if (!e.loadSceneNow(sceneIndex))
+        return {{"scene " + std::to_string(sceneIndex), "", "scene", "there is no scene with this index"}};
+    return check(e.activeScene());
+}
+
+std::vector<SceneFinding> SceneValidator::checkAll() {
+    engine::Engine& e = engine::Engine::get();
+    std::vector<int> indices;
+    for (int i = 0; i < e.sceneCount(); ++i) indices.push_back(i);
+    for (const std::string& name : e.extraSceneNames())
+        if (auto index = e.indexOfScene(name)) indices.push_back(*index);
+    std::vector<SceneFinding> out;
+    for (int i : indices) {
+        auto found = check(i);
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    return out;
+}
+
+}  // namespace scenes

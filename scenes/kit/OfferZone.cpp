@@ -1,0 +1,153 @@
+#include "scenes/kit/OfferZone.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/visual/Camera.h"
+#include "game/player/Game_controller.h"
+
+namespace scenes::kit {
+
+using engine::GameObject;
+
+namespace {
+bool isPlayer(const engine::Collider& other) {
+    if (other.gameObject().compareTag("Player")) return true;
+    const engine::Rigidbody* body = other.attachedRigidbody();
+    return body && body->gameObject().compareTag("Player");
+}
+
+bool present(const engine::Ref<GameObject>& g) { return g && !g->destroyed(); }
+}  // namespace
+
+GameObject* OfferZone::carried() const {
+    const game::Game_controller* p = player.get();
+    if (!p) return nullptr;
+    const engine::Camera* eyes = p->gameObject().getComponentInChildren<engine::Camera>();
+    if (!eyes) return nullptr;
+    // What the hands hold hangs under the eyes with its own rigid body.
+    for (GameObject* c : eyes->gameObject().children())
+        if (!c->destroyed() && c->getComponent<engine::Rigidbody>()) return c;
+    return nullptr;
+}
+
+bool OfferZone::subjectCarried() const {
+    const game::Game_controller* p = player.get();
+    const GameObject* s = subject.get();
+    return p && s && s->isDescendantOf(p->gameObject());
+}
+
+bool OfferZone::over() const {
+    const game::Game_controller* p = player.get();
+    switch (offer) {
+        case Offer::Case: return !present(subject) || (p && p->Case_Opened);
+        case Offer::Tie: return !present(subject) || (p && p->Neighbour_Tied);
+        // An explosive is lit by its drop: once carried, it is not offered again.
+        case Offer::Explosive: return !present(subject) || carried_ || (p && p->Explsion_Occured);
+        case Offer::Banana:
+        case Offer::Drop: return false;
+        default: return !present(subject);
+    }
+}
+
+bool OfferZone::wanted() const {
+    const game::Game_controller* p = player.get();
+    if (!p || !button || !playerInside()) return false;
+    switch (offer) {
+        case Offer::Drop: return p->Picked_Up && carried();
+        case Offer::Tie:
+            return present(subject) && !subject->activeSelf() && !after && !p->Neighbour_Tied;
+        case Offer::Banana:
+        case Offer::Explosive:
+            return present(subject) && subject->activeInHierarchy() && !p->Picked_Up && !subjectCarried() && !over();
+        default:
+            return present(subject) && subject->activeInHierarchy() && !over();
+    }
+}
+
+void OfferZone::aim() {
+    game::Game_controller* p = player.get();
+    GameObject* s = subject.get();
+    if (!p) return;
+    switch (offer) {
+        case Offer::Eat:
+        case Offer::Key:
+        case Offer::Case:
+            if (s) p->Object_ToEatOrKeyPicked = s;
+            break;
+        case Offer::Banana:
+        case Offer::Explosive:
+        case Offer::Rope:
+            if (!s) break;
+            p->Object_toPick = s;
+            p->rb_objecttoPick = s->getComponent<engine::Rigidbody>();
+            break;
+        case Offer::Drop:
+            // The reach probe may have pointed the controller at a valuable meanwhile: the drop is
+            // of what the hands hold.
+            if (GameObject* held = carried()) {
+                p->Object_toPick = held;
+                p->rb_objecttoPick = held->getComponent<engine::Rigidbody>();
+            }
+            break;
+        default: break;
+    }
+}
+
+void OfferZone::attachTo(engine::Button& b) {
+    engine::ButtonBinding binding;
+    binding.callback = [zone = engine::Ref<OfferZone>(this)] {
+        if (zone && zone->offered()) zone->aim();
+    };
+    b.onClick.insert(b.onClick.begin(), std::move(binding));
+}
+
+void OfferZone::show(bool on) {
+    if (button) button->setActive(on);
+}
+
+void OfferZone::LateUpdate() {
+    if (subjectCarried()) carried_ = true;
+    const bool want = wanted();
+    if (want && !offered_) {
+        offered_ = true;
+        aim();
+        show(true);
+    } else if (!want && offered_) {
+        offered_ = false;
+        show(false);
+    } else if (want && offer == Offer::Drop && button && !button->activeSelf()) {
+        show(true);
+    }
+    if (marker && marker->activeSelf() && over()) marker->setActive(false);
+}
+
+void OfferZone::OnDisable() {
+    if (offered_) show(false);
+    offered_ = false;
+    inside_ = false;
+}
+
+void OfferZone::OnTriggerEnter(engine::Collider& other) {
+    if (isPlayer(other)) inside_ = true;
+}
+
+void OfferZone::OnTriggerExit(engine::Collider& other) {
+    if (isPlayer(other)) inside_ = false;
+}
+
+void OfferZone::reflect(engine::Reflector& r) {
+    r.field("offer", offer);
+    r.field("player", player);
+    r.field("button", button);
+    r.field("subject", subject);
+    r.field("after", after);
+    r.field("marker", marker);
+    r.field("anywhere", anywhere);
+    r.field("inside", inside_);
+    r.field("offered", offered_);
+    r.field("carried", carried_);
+}
+
+}  // namespace scenes::kit

@@ -1,0 +1,63 @@
+#pragma once
+// An offer zone: a trigger volume round something the player can use (the food, a key, a case, a
+// banana, an explosive, a rope, the figure to tie up) that shows its button while the player
+// stands inside and the thing is still there to be used. When the offer starts, and again at the
+// press, it points the player controller at its subject (the food, key or case slot, or the
+// object in reach), so the button acts on this zone's thing even if the look probes found
+// something else meanwhile. The drop offer stands wherever the player is while he carries
+// something, comes back if a probe hid the button, and drops what the hands hold.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+class Game_controller;
+}
+
+namespace scenes::kit {
+
+class OfferZone : public engine::Component {
+    TT_COMPONENT(OfferZone)
+public:
+    enum class Offer { Eat, Key, Case, Banana, Explosive, Rope, Tie, Drop };
+
+    Offer offer = Offer::Eat;
+    engine::Ref<game::Game_controller> player;
+    engine::Ref<engine::GameObject> button;   // shown while offered
+    engine::Ref<engine::GameObject> subject;  // the thing (for Tie: the rope shown round the figure)
+    engine::Ref<engine::GameObject> after;    // optional: offered only once this is gone (the rope to take first)
+    engine::Ref<engine::GameObject> marker;   // optional: a hint switched off once the offer is over for good
+    bool anywhere = false;                    // no volume needed (the drop offer)
+
+    bool playerInside() const { return anywhere || inside_; }
+    bool offered() const { return offered_; }
+    // True once the offer can never come back (eaten, taken, opened, tied, carried off to be
+    // blown up).
+    bool over() const;
+    // Points the player controller at the subject.
+    void aim();
+    // Puts a binding at the front of `b` that aims at this zone's subject when this zone is the
+    // one offering; the button's own bindings then act on it.
+    void attachTo(engine::Button& b);
+
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void reflect(engine::Reflector& r) override;
+
+private:
+    bool wanted() const;
+    bool subjectCarried() const;
+    engine::GameObject* carried() const;
+    void show(bool on);
+    bool inside_ = false;
+    bool offered_ = false;
+    bool carried_ = false;  // the subject has been carried at least once
+};
+
+}  // namespace scenes::kit

@@ -1,0 +1,93 @@
+// Offer zones: the button shows while the player stands in the zone and the thing is there, goes
+// when he leaves or the thing is used up, and a press acts on the zone's own thing even when the
+// reach probe pointed the controller at something else meanwhile.
+#include "SceneFixture.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "game/player/Game_controller.h"
+#include "scenes/kit/LevelRig.h"
+#include "scenes/kit/Valuables.h"
+
+using namespace scenetest;
+using scenes::kit::LevelRig;
+using scenes::kit::OfferZone;
+
+namespace {
+
+class OfferZoneTest : public SceneTest {
+protected:
+    // A level rig on an open floor, a banana in its zone at the origin, a valuable a step ahead.
+    void build() {
+        Engine::get().loadFixture(
+            [&](Scene& s) {
+                scenes::kit::LevelSetup setup;
+                setup.objective = "test";
+                setup.start = {0, 0, -3};
+                LevelRig rig = LevelRig::build(s, setup);
+                GameObject& floor = s.createObject("Floor");
+                floor.transform().setPosition({0, -0.5f, 0});
+                floor.addComponent<BoxCollider>().size = {30, 1, 30};
+                banana = &scenes::kit::valuables::banana(s, "Banana", nullptr, {0.6f, 0.8f, 0});
+                GameObject& stand = s.createObject("Stand");
+                stand.transform().setPosition({0.6f, 0.4f, 0});
+                stand.addComponent<BoxCollider>().size = {0.5f, 0.8f, 0.5f};
+                zone = &rig.offer(OfferZone::Offer::Banana, "Banana_offer", {0, 1, 0}, {3, 2, 3}, *banana);
+                vase = &scenes::kit::valuables::collectable(s, nullptr, 0, {0, 1.3f, 1.0f}, 0.0f);
+                gc = rig.player.controller;
+                button = rig.hud.pickBanana;
+            },
+            20);
+        frames(2);
+    }
+    void standAt(Vec3 feet, float yaw) {
+        gc->gameObject().transform().setPosition(feet);
+        gc->gameObject().transform().setEulerAngles({0, yaw, 0});
+        frames(3);
+    }
+    GameObject* banana = nullptr;
+    GameObject* vase = nullptr;
+    OfferZone* zone = nullptr;
+    game::Game_controller* gc = nullptr;
+    Button* button = nullptr;
+};
+
+TEST_F(OfferZoneTest, ShowsItsButtonOnlyWhileThePlayerStandsInIt) {
+    build();
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    standAt({-0.5f, 0, -0.5f}, 180);
+    EXPECT_TRUE(zone->playerInside());
+    EXPECT_TRUE(button->gameObject().activeSelf());
+    EXPECT_EQ(gc->Object_toPick.get(), banana);
+    standAt({0, 0, -4}, 180);
+    EXPECT_FALSE(button->gameObject().activeSelf());
+}
+
+TEST_F(OfferZoneTest, APressTakesTheZonesThingEvenWhenTheProbeFoundAnother) {
+    build();
+    standAt({0, 0, 0}, 0);  // in the zone, facing the vase a step ahead
+    ASSERT_TRUE(button->gameObject().activeSelf());
+    ASSERT_EQ(gc->Object_toPick.get(), vase) << "the reach probe should have found the vase";
+    ASSERT_TRUE(button->click());
+    EXPECT_TRUE(gc->Picked_Up);
+    EXPECT_TRUE(banana->isDescendantOf(gc->gameObject())) << "the banana is carried, not the vase";
+    EXPECT_TRUE(vase->activeSelf());
+    frames(1);
+    EXPECT_FALSE(button->gameObject().activeSelf()) << "nothing to take while carrying";
+}
+
+TEST_F(OfferZoneTest, TheDropIsOfferedWhereverSomethingIsCarriedAndComesBackIfAProbeHidIt) {
+    build();
+    standAt({-0.5f, 0, -0.5f}, 180);
+    ASSERT_TRUE(button->click());
+    frames(1);
+    GameObject& drop = Engine::get().activeScene().findAny("drop_button")->transform().gameObject();
+    EXPECT_TRUE(drop.activeSelf());
+    standAt({0, 0, 0}, 0);  // looking at the vase: the reach probe hides the drop button each frame
+    EXPECT_TRUE(drop.activeSelf());
+    ASSERT_TRUE(drop.getComponent<Button>()->click());
+    frames(1);
+    EXPECT_FALSE(drop.activeSelf());
+    EXPECT_FALSE(banana->isDescendantOf(gc->gameObject()));
+}
+
+}  // namespace
