@@ -1,11 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/visual/Light.h"
 
 namespace engine {
 
-// A view into the scene. The main camera is the first active one with isMain set (or, failing
-// that, the first active camera).
+// A view into the scene. The main camera is the first enabled one on an active object with isMain
+// set (or, failing that, the first such camera at all). Enabled cameras keep themselves in a list,
+// so asking for the main camera every frame costs a look at a handful of cameras, not a search of
+// the scene.
 class Camera : public Component {
     TT_COMPONENT(Camera)
 public:
@@ -13,17 +16,10 @@ public:
     float nearClip = 0.05f;
     float farClip = 200.0f;
     bool isMain = true;
+    ~Camera() override;
     static Camera* main();
-    void reflect(Reflector& r) override;
-};
-
-// A lamp of the scene (point light); the sun is in the scene's render settings.
-class Light : public Component {
-    TT_COMPONENT(Light)
-public:
-    Color color{1, 0.9f, 0.7f, 1};
-    float range = 6.0f;
-    float intensity = 1.0f;
+    void OnEnable() override;
+    void OnDisable() override;
     void reflect(Reflector& r) override;
 };
 
