@@ -214,12 +214,16 @@ void CanvasDrawer::draw(UiBatch& batch, TextCache* text, const Frame& f) {
     const float scale = Canvas::windowScale(static_cast<float>(f.width), static_cast<float>(f.height));
     for (GameObject* g : Canvas::elementsInDrawOrder()) {
         if (!g || g->destroyed()) continue;
-        const PxRect r = toPx(UiRect::rectOf(*g), f);
+        const Rect cr = UiRect::rectOf(*g);
+        PxRect r = toPx(cr, f);
+        // A backdrop as large as the canvas fills the window, bars included.
+        const bool backdrop = cr.x <= 1 && cr.y <= 1 && cr.w >= Canvas::kWidth - 2 && cr.h >= Canvas::kHeight - 2;
+        const PxRect imageRect = backdrop ? PxRect{0, 0, static_cast<float>(f.width), static_cast<float>(f.height)} : r;
         if (const Joystick* js = g->getComponent<Joystick>(); js && js->isActiveAndEnabled()) {
             drawJoystick(batch, *js, f, scale);
             continue;
         }
-        if (const Image* img = g->getComponent<Image>(); img && img->enabled()) drawImage(batch, *g, *img, r, scale);
+        if (const Image* img = g->getComponent<Image>(); img && img->enabled()) drawImage(batch, *g, *img, imageRect, scale);
         const InputField* field = g->getComponent<InputField>();
         if (field && field->enabled()) {
             drawField(batch, text, *g, *field, r, f, scale);

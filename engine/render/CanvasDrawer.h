@@ -4,7 +4,8 @@
 // InputField's text with its caret, and the joystick. A Button tints the Image on its own object:
 // darker while pressed, greyed (with everything under it) while not interactable. The Joystick's
 // object draws the joystick base and knob in place of its own Image. Panels and buttons cast a
-// soft shadow.
+// soft shadow. An image as large as the whole canvas (a backdrop, a dimming panel) fills the whole
+// window, the bars beside or above the canvas included.
 #include <string_view>
 
 #include "engine/core/Math.h"

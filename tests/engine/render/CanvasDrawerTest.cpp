@@ -106,6 +106,21 @@ TEST_F(CanvasDrawerTest, FillAmountsCutTheImage) {
     EXPECT_EQ(buttonShape(b), nullptr);
 }
 
+TEST_F(CanvasDrawerTest, ABackdropAsLargeAsTheCanvasFillsTheWholeWindow) {
+    GameObject& canvas = *Engine::get().activeScene().find("HUD");
+    GameObject& dim = Engine::get().activeScene().createObject("Dim", &canvas);
+    auto& r = dim.addComponent<UiRect>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.size = {0, 0};
+    dim.addComponent<Image>().color = Color::rgb(0x000000, 0.5f);
+    const UiBatch b = draw(900, 900);  // the canvas is 900x506, with bars above and below
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.primitives().back().quad, Vec4(-2, -2, 902, 902));
+    const Rect placed = Canvas::canvasToWindow(UiRect::rectOf(button->gameObject()), 900, 900);
+    EXPECT_GT(placed.y, 190);  // a button keeps its place in the canvas
+}
+
 TEST_F(CanvasDrawerTest, TheJoystickDrawsWhereItIsHeldOrAtItsRestingSpot) {
     Joystick* js = nullptr;
     Engine::get().loadFixture([&](Scene& s) {
