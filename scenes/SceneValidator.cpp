@@ -123,7 +123,7 @@ bool hasTrigger(const GameObject& g) {
 }
 
 // The conventions the probes and the trigger handling rely on.
-void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneFinding>& out) {
+void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneValidator::Finding>& out) {
     auto report = [&](std::string what, std::string problem) {
         out.push_back({s.name(), g.name(), std::move(what), std::move(problem)});
     };
@@ -172,7 +172,7 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneFind
 
 }  // namespace
 
-std::string SceneFinding::message() const {
+std::string SceneValidator::Finding::message() const {
     return scene + ": object \"" + object + "\", " + field + ": " + problem;
 }
 
@@ -190,8 +190,8 @@ bool SceneValidator::required(const Scene& scene, std::string_view component, st
     return !r || holds(scene, r->need);
 }
 
-std::vector<SceneFinding> SceneValidator::check(const Scene& s) {
-    std::vector<SceneFinding> out;
+std::vector<SceneValidator::Finding> SceneValidator::check(const Scene& s) {
+    std::vector<Finding> out;
     const auto& checked = checkedComponents();
     for (const auto& object : s.objects()) {
         if (!object || object->destroyed()) continue;
@@ -221,20 +221,20 @@ std::vector<SceneFinding> SceneValidator::check(const Scene& s) {
     return out;
 }
 
-std::vector<SceneFinding> SceneValidator::check(int sceneIndex) {
+std::vector<SceneValidator::Finding> SceneValidator::check(int sceneIndex) {
     engine::Engine& e = engine::Engine::get();
     if (!e.loadSceneNow(sceneIndex))
         return {{"scene " + std::to_string(sceneIndex), "", "scene", "there is no scene with this index"}};
     return check(e.activeScene());
 }
 
-std::vector<SceneFinding> SceneValidator::checkAll() {
+std::vector<SceneValidator::Finding> SceneValidator::checkAll() {
     engine::Engine& e = engine::Engine::get();
     std::vector<int> indices;
     for (int i = 0; i < e.sceneCount(); ++i) indices.push_back(i);
     for (const std::string& name : e.extraSceneNames())
         if (auto index = e.indexOfScene(name)) indices.push_back(*index);
-    std::vector<SceneFinding> out;
+    std::vector<Finding> out;
     for (int i : indices) {
         auto found = check(i);
         out.insert(out.end(), found.begin(), found.end());

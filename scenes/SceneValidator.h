@@ -19,23 +19,23 @@ class Scene;
 
 namespace scenes {
 
-struct SceneFinding {
-    std::string scene;
-    std::string object;
-    std::string field;  // "Component.field", or the convention broken
-    std::string problem;
-    std::string message() const;
-};
-
 class SceneValidator {
 public:
+    struct Finding {
+        std::string scene;
+        std::string object;
+        std::string field;  // "Component.field", or the convention broken
+        std::string problem;
+        std::string message() const;
+    };
+
     // Loads the scene with that index (build list or extra) in place of the active one and checks
     // it before its first frame. An unknown index gives one finding.
-    static std::vector<SceneFinding> check(int sceneIndex);
+    static std::vector<Finding> check(int sceneIndex);
     // Every scene of the build list and every extra scene, in turn.
-    static std::vector<SceneFinding> checkAll();
+    static std::vector<Finding> checkAll();
     // A scene already built.
-    static std::vector<SceneFinding> check(const engine::Scene& scene);
+    static std::vector<Finding> check(const engine::Scene& scene);
 
     // Whether `Component.field` must be set in this scene (for fields of the checked components).
     static bool required(const engine::Scene& scene, std::string_view component, std::string_view field);

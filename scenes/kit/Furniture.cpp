@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/visual/Camera.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 

@@ -16,22 +16,21 @@ class Scene;
 
 namespace scenes::kit {
 
-// A hole or a cut-out, in the house frame: [x0, x1] x [z0, z1].
-struct Area {
-    float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
-};
-
-// A cut-out along a wall: from `from` to `to` metres from the wall's start, between `bottom` and
-// `top` metres above the storey's floor (bottom 0: a doorway).
-struct Opening {
-    float from = 0;
-    float to = 1;
-    float bottom = 0;
-    float top = 2.2f;
-};
-
 class House {
 public:
+    // A hole or a cut-out, in the house frame: [x0, x1] x [z0, z1].
+    struct Area {
+        float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+    };
+    // A cut-out along a wall: from `from` to `to` metres from the wall's start, between `bottom`
+    // and `top` metres above the storey's floor (bottom 0: a doorway).
+    struct Opening {
+        float from = 0;
+        float to = 1;
+        float bottom = 0;
+        float top = 2.2f;
+    };
+
     static constexpr float kSlab = 0.2f;   // floor thickness
     static constexpr float kWall = 0.2f;   // wall thickness
 

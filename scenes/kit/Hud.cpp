@@ -70,7 +70,7 @@ engine::Text& counter(engine::Scene& s, const std::string& name, GameObject* par
 
 }  // namespace
 
-Hud HudBuilder::build(engine::Scene& s, const std::string& objective) {
+Hud Hud::build(engine::Scene& s, const std::string& objective) {
     Hud h;
     GameObject& canvas = s.createObject("HUD");
     canvas.addComponent<engine::Canvas>();

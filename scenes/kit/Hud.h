@@ -105,10 +105,7 @@ struct Hud {
 
     // Play controls shown once the start objective is closed.
     std::vector<engine::GameObject*> shownOnClose;
-};
 
-class HudBuilder {
-public:
     // `objective` is the day's task, typed out on the objective screen.
     static Hud build(engine::Scene& s, const std::string& objective);
 };

@@ -4,13 +4,13 @@ namespace scenes::kit {
 
 namespace {
 using engine::Color;
-using L = ItemLook;
+using L = ItemCatalog::Look;
 
 Color c(unsigned hex) { return Color::rgb(hex); }
 }  // namespace
 
-const std::array<ItemKind, ItemCatalog::kCount>& ItemCatalog::all() {
-    static const std::array<ItemKind, kCount> kinds = {{
+const std::array<ItemCatalog::Kind, ItemCatalog::kCount>& ItemCatalog::all() {
+    static const std::array<Kind, kCount> kinds = {{
         {0, "Vase", 25, L::Vase, c(0x4f8fd6), c(0xf4f1ea)},
         {1, "Painting", 40, L::Picture, c(0x9cc8e8), c(0xe8b93c)},
         {2, "Clock", 30, L::WallClock, c(0xfbf7ee), c(0x8a5a3b)},
@@ -55,7 +55,7 @@ const std::array<ItemKind, ItemCatalog::kCount>& ItemCatalog::all() {
     return kinds;
 }
 
-const ItemKind& ItemCatalog::kind(int number) {
+const ItemCatalog::Kind& ItemCatalog::kind(int number) {
     if (number < 0 || number >= kCount) return all()[0];
     return all()[static_cast<std::size_t>(number)];
 }

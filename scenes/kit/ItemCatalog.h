@@ -8,34 +8,35 @@
 
 namespace scenes::kit {
 
-enum class ItemLook {
-    Vase,        // a round-bellied vase
-    Picture,     // a framed canvas, hung on a wall
-    WallClock,   // a round clock, hung on a wall
-    Trophy,      // a cup on a base
-    Device,      // a flat box with a screen (laptop, tablet, radio)
-    Casket,      // a small box with a lid
-    Globe,       // a ball on a stand
-    Figure,      // a statue or a bust
-    Instrument,  // a long body with a neck
-    Bottle,      // a slim bottle or a candlestick
-};
-
-struct ItemKind {
-    int number = 0;
-    std::string_view name;
-    int price = 5;
-    ItemLook look = ItemLook::Casket;
-    engine::Color main{1, 1, 1, 1};
-    engine::Color accent{1, 1, 1, 1};
-};
-
 class ItemCatalog {
 public:
     static constexpr int kCount = 40;
-    static const std::array<ItemKind, kCount>& all();
+
+    enum class Look {
+        Vase,        // a round-bellied vase
+        Picture,     // a framed canvas, hung on a wall
+        WallClock,   // a round clock, hung on a wall
+        Trophy,      // a cup on a base
+        Device,      // a flat box with a screen (laptop, tablet, radio)
+        Casket,      // a small box with a lid
+        Globe,       // a ball on a stand
+        Figure,      // a statue or a bust
+        Instrument,  // a long body with a neck
+        Bottle,      // a slim bottle or a candlestick
+    };
+
+    struct Kind {
+        int number = 0;
+        std::string_view name;
+        int price = 5;
+        Look look = Look::Casket;
+        engine::Color main{1, 1, 1, 1};
+        engine::Color accent{1, 1, 1, 1};
+    };
+
+    static const std::array<Kind, kCount>& all();
     // The kind with that number; kind 0 for a number outside 0..39.
-    static const ItemKind& kind(int number);
+    static const Kind& kind(int number);
 };
 
 }  // namespace scenes::kit

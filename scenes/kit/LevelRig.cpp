@@ -53,11 +53,11 @@ GameObject& cashSplash(engine::Scene& s) {
 }
 }  // namespace
 
-LevelRig LevelRig::build(engine::Scene& s, const LevelSetup& setup) {
+LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     LevelRig L;
     L.scene = &s;
-    L.player = PlayerRigBuilder::build(s, setup.start, setup.yaw);
-    L.hud = HudBuilder::build(s, setup.objective);
+    L.player = PlayerRig::build(s, setup.start, setup.yaw);
+    L.hud = Hud::build(s, setup.objective);
     GameObject& body = *L.player.body;
     GameObject& canvas = *L.hud.canvas;
     Hud& h = L.hud;

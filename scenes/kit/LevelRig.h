@@ -27,21 +27,21 @@ class TimeManager;
 
 namespace scenes::kit {
 
-struct LevelSetup {
-    std::string objective;             // typed out on the objective screen
-    engine::Vec3 start{0, 0, 0};       // the player's feet
-    float yaw = 0.0f;                  // and where he faces
-    float timerSeconds = 0.0f;         // more than 0: a level timer of that many seconds
-    int targetCash = 100;              // the cash collector's target
-    int xpReward = 25;                 // experience for reaching it
-    bool mainDoorOpens = true;         // PlayertoOpen_mainDoor
-    bool peekFirst = false;            // NeedtoPeek_first
-    bool nightVision = false;          // show the night-vision button (locked until the scene's set-up says)
-};
-
 class LevelRig {
 public:
-    static LevelRig build(engine::Scene& s, const LevelSetup& setup);
+    struct Setup {
+        std::string objective;             // typed out on the objective screen
+        engine::Vec3 start{0, 0, 0};       // the player's feet
+        float yaw = 0.0f;                  // and where he faces
+        float timerSeconds = 0.0f;         // more than 0: a level timer of that many seconds
+        int targetCash = 100;              // the cash collector's target
+        int xpReward = 25;                 // experience for reaching it
+        bool mainDoorOpens = true;         // PlayertoOpen_mainDoor
+        bool peekFirst = false;            // NeedtoPeek_first
+        bool nightVision = false;          // show the night-vision button (locked until the scene's set-up says)
+    };
+
+    static LevelRig build(engine::Scene& s, const Setup& setup);
 
     // An offer zone: a trigger box round `subject` that offers `offer`'s button while the player
     // stands in it. `marker` is switched off once the offer is over for good; `after` must be gone

@@ -56,7 +56,7 @@ void hand(engine::Scene& s, GameObject& parent, const std::string& name, Vec3 lo
 GameObject& handHeld(engine::Scene& s, GameObject& holder, const std::string& name, bool active) {
     GameObject& w = s.createObject(name, &holder);
     auto& anim = w.addComponent<engine::Animator>();
-    anim.setController(PlayerRigBuilder::handsController());
+    anim.setController(PlayerRig::handsController());
     hand(s, w, "Right_hand", {0.27f, -0.33f, 0.62f});
     hand(s, w, "Left_hand", {-0.3f, -0.4f, 0.58f});
     w.setActive(active);
@@ -74,7 +74,7 @@ engine::AudioSource& source(engine::Scene& s, GameObject& body, const std::strin
 
 }  // namespace
 
-engine::AnimatorControllerPtr PlayerRigBuilder::handsController() {
+engine::AnimatorControllerPtr PlayerRig::handsController() {
     using engine::AnimatorControllerBuilder;
     static const engine::AnimatorControllerPtr c =
         AnimatorControllerBuilder("hands")
@@ -103,7 +103,7 @@ engine::AnimatorControllerPtr PlayerRigBuilder::handsController() {
     return c;
 }
 
-PlayerRig PlayerRigBuilder::build(engine::Scene& s, Vec3 feet, float yaw) {
+PlayerRig PlayerRig::build(engine::Scene& s, Vec3 feet, float yaw) {
     PlayerRig rig;
     GameObject& body = group(s, "Player", nullptr, feet, yaw);
     body.setTag("Player");

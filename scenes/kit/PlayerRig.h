@@ -37,10 +37,7 @@ struct PlayerRig {
     std::vector<engine::GameObject*> weapons;  // bare hands, lamp, flashlight, lighter
     engine::Animator* hands = nullptr;         // the bare hands' Animator
     engine::GameObject* blood = nullptr;
-};
 
-class PlayerRigBuilder {
-public:
     // The hands' state machine: flags walk, run, idle, pick, left_pick and hide.
     static engine::AnimatorControllerPtr handsController();
     // The body standing with its feet on `feet`, facing `yaw` degrees.

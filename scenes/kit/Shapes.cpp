@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/ParticleEffect.h"
-#include "engine/visual/Camera.h"
+#include "engine/visual/Light.h"
 
 namespace scenes::kit {
 

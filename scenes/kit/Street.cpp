@@ -11,7 +11,7 @@
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/VehicleMover.h"
 
-namespace scenes::kit::street {
+namespace scenes::kit {
 
 using engine::GameObject;
 using engine::MeshShape;
@@ -73,7 +73,7 @@ VehicleMover& vehicle(engine::Scene& s, const std::string& name, const std::stri
 
 }  // namespace
 
-Street build(engine::Scene& s, const StreetPlan& p) {
+Street Street::build(engine::Scene& s, const Plan& p) {
     Street out;
     GameObject& root = group(s, "Street", nullptr);
     out.root = &root;
@@ -132,7 +132,7 @@ Street build(engine::Scene& s, const StreetPlan& p) {
     return out;
 }
 
-VehicleMover& bus(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
+VehicleMover& Street::bus(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
                   float startAt) {
     const Vec3 size{2.5f, 3.0f, 9.0f};
     VehicleMover& mover = vehicle(s, name, "Bus", parent, from, to, speed, startAt, size);
@@ -151,7 +151,7 @@ VehicleMover& bus(engine::Scene& s, const std::string& name, GameObject* parent,
     return mover;
 }
 
-VehicleMover& tukTuk(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
+VehicleMover& Street::tukTuk(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
                      float startAt) {
     const Vec3 size{1.5f, 1.9f, 2.8f};
     VehicleMover& mover = vehicle(s, name, "Tuk_Tuk", parent, from, to, speed, startAt, size);
@@ -168,4 +168,4 @@ VehicleMover& tukTuk(engine::Scene& s, const std::string& name, GameObject* pare
     return mover;
 }
 
-}  // namespace scenes::kit::street
+}  // namespace scenes::kit

@@ -17,32 +17,28 @@ namespace scenes::kit {
 
 class VehicleMover;
 
-struct StreetPlan {
-    float x0 = -45.0f, x1 = 45.0f;  // the stretch built
-    float kerb = -9.0f;             // z of the house-side kerb
-    float roadWidth = 7.0f;         // the road runs from kerb - roadWidth to kerb
-    float pavement = 3.0f;          // on each side
-    float crossingX = 7.0f;         // middle of the zebra crossing
-    float crossingWidth = 3.0f;
-};
+class Street {
+public:
+    struct Plan {
+        float x0 = -45.0f, x1 = 45.0f;  // the stretch built
+        float kerb = -9.0f;             // z of the house-side kerb
+        float roadWidth = 7.0f;         // the road runs from kerb - roadWidth to kerb
+        float pavement = 3.0f;          // on each side
+        float crossingX = 7.0f;         // middle of the zebra crossing
+        float crossingWidth = 3.0f;
+    };
 
-struct Street {
     engine::GameObject* root = nullptr;
     float nearLane = 0;  // z of the middle of the house-side lane
     float farLane = 0;
+
+    static Street build(engine::Scene& s, const Plan& plan);
+    // A bus (tag "Bus") or a tuk-tuk (tag "Tuk_Tuk") driving from `from` to `to` and round again,
+    // `startAt` metres into its round when the scene starts.
+    static VehicleMover& bus(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec3 from,
+                             engine::Vec3 to, float speed, float startAt = 0.0f);
+    static VehicleMover& tukTuk(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec3 from,
+                                engine::Vec3 to, float speed, float startAt = 0.0f);
 };
-
-namespace street {
-
-Street build(engine::Scene& s, const StreetPlan& plan);
-
-// A bus (tag "Bus") or a tuk-tuk (tag "Tuk_Tuk") driving from `from` to `to` and round again,
-// `startAt` metres into its round when the scene starts.
-VehicleMover& bus(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec3 from, engine::Vec3 to,
-                  float speed, float startAt = 0.0f);
-VehicleMover& tukTuk(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec3 from,
-                     engine::Vec3 to, float speed, float startAt = 0.0f);
-
-}  // namespace street
 
 }  // namespace scenes::kit

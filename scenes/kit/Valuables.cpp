@@ -39,7 +39,9 @@ GameObject& part(Scene& s, GameObject& root, const std::string& name, MeshShape 
     return g;
 }
 
-bool hung(ItemLook look) { return look == ItemLook::Picture || look == ItemLook::WallClock; }
+using Look = ItemCatalog::Look;
+
+bool hung(Look look) { return look == Look::Picture || look == Look::WallClock; }
 
 // Builds the kind's model under `root` and gives its extent: local y from `bottom` to `top`,
 // and its footprint.
@@ -48,28 +50,28 @@ struct Extent {
     Vec3 footprint;
 };
 
-Extent model(Scene& s, GameObject& root, const ItemKind& k) {
+Extent model(Scene& s, GameObject& root, const ItemCatalog::Kind& k) {
     const Color a = k.main, b = k.accent;
     switch (k.look) {
-        case ItemLook::Vase:
+        case Look::Vase:
             part(s, root, "foot", MeshShape::Cylinder, {0, 0.025f, 0}, {0.14f, 0.05f, 0.14f}, b);
             part(s, root, "belly", MeshShape::Sphere, {0, 0.17f, 0}, {0.26f, 0.26f, 0.26f}, a);
             part(s, root, "neck", MeshShape::Cylinder, {0, 0.34f, 0}, {0.1f, 0.14f, 0.1f}, a);
             part(s, root, "rim", MeshShape::Cylinder, {0, 0.41f, 0}, {0.14f, 0.03f, 0.14f}, b);
             part(s, root, "band", MeshShape::Cylinder, {0, 0.17f, 0}, {0.265f, 0.04f, 0.265f}, b);
             return {0, 0.43f, {0.3f, 0, 0.3f}};
-        case ItemLook::Picture:
+        case Look::Picture:
             part(s, root, "frame", MeshShape::Box, {0, 0, 0}, {0.72f, 0.56f, 0.05f}, b);
             part(s, root, "canvas", MeshShape::Box, {0, 0, 0.026f}, {0.6f, 0.44f, 0.01f}, a);
             part(s, root, "motif", MeshShape::Sphere, {-0.1f, 0.02f, 0.03f}, {0.2f, 0.24f, 0.01f}, b);
             return {-0.28f, 0.28f, {0.72f, 0, 0.12f}};
-        case ItemLook::WallClock:
+        case Look::WallClock:
             part(s, root, "case", MeshShape::Cylinder, {0, 0, 0}, {0.42f, 0.07f, 0.42f}, b, {90, 0, 0});
             part(s, root, "face", MeshShape::Cylinder, {0, 0, 0.036f}, {0.36f, 0.01f, 0.36f}, a, {90, 0, 0});
             part(s, root, "hour", MeshShape::Box, {0, 0.05f, 0.045f}, {0.02f, 0.1f, 0.01f}, palette::black);
             part(s, root, "minute", MeshShape::Box, {0.05f, 0, 0.047f}, {0.14f, 0.015f, 0.01f}, palette::black, {0, 0, 30});
             return {-0.21f, 0.21f, {0.42f, 0, 0.12f}};
-        case ItemLook::Trophy:
+        case Look::Trophy:
             part(s, root, "base", MeshShape::Box, {0, 0.04f, 0}, {0.16f, 0.08f, 0.16f}, b);
             part(s, root, "stem", MeshShape::Cylinder, {0, 0.13f, 0}, {0.04f, 0.1f, 0.04f}, a);
             part(s, root, "cup", MeshShape::Cylinder, {0, 0.26f, 0}, {0.18f, 0.16f, 0.18f}, a);
@@ -77,7 +79,7 @@ Extent model(Scene& s, GameObject& root, const ItemKind& k) {
                 part(s, root, side < 0 ? "handle_l" : "handle_r", MeshShape::Sphere, {side * 0.11f, 0.27f, 0},
                      {0.06f, 0.1f, 0.03f}, a);
             return {0, 0.34f, {0.3f, 0, 0.3f}};
-        case ItemLook::Device:
+        case Look::Device:
             part(s, root, "base", MeshShape::Box, {0, 0.015f, 0}, {0.36f, 0.03f, 0.25f}, a);
             part(s, root, "lid", MeshShape::Box, {0, 0.13f, -0.13f}, {0.36f, 0.24f, 0.02f}, a, {-12, 0, 0});
             {
@@ -86,29 +88,29 @@ Extent model(Scene& s, GameObject& root, const ItemKind& k) {
                 screen.getComponent<MeshRenderer>()->emissive = true;
             }
             return {0, 0.26f, {0.36f, 0, 0.3f}};
-        case ItemLook::Casket:
+        case Look::Casket:
             part(s, root, "body", MeshShape::Box, {0, 0.07f, 0}, {0.26f, 0.14f, 0.18f}, a);
             part(s, root, "lid", MeshShape::Box, {0, 0.16f, 0}, {0.28f, 0.05f, 0.2f}, b);
             part(s, root, "clasp", MeshShape::Box, {0, 0.12f, 0.095f}, {0.04f, 0.05f, 0.01f}, palette::gold);
             return {0, 0.19f, {0.3f, 0, 0.3f}};
-        case ItemLook::Globe:
+        case Look::Globe:
             part(s, root, "stand", MeshShape::Cylinder, {0, 0.02f, 0}, {0.16f, 0.04f, 0.16f}, palette::darkWood);
             part(s, root, "post", MeshShape::Cylinder, {0, 0.09f, 0}, {0.03f, 0.12f, 0.03f}, palette::darkWood);
             part(s, root, "ball", MeshShape::Sphere, {0, 0.26f, 0}, {0.28f, 0.28f, 0.28f}, a);
             part(s, root, "land", MeshShape::Sphere, {0.04f, 0.3f, 0.06f}, {0.16f, 0.12f, 0.2f}, b);
             return {0, 0.4f, {0.3f, 0, 0.3f}};
-        case ItemLook::Figure:
+        case Look::Figure:
             part(s, root, "plinth", MeshShape::Box, {0, 0.04f, 0}, {0.18f, 0.08f, 0.18f}, b);
             part(s, root, "body", MeshShape::Capsule, {0, 0.24f, 0}, {0.14f, 0.3f, 0.12f}, a);
             part(s, root, "head", MeshShape::Sphere, {0, 0.45f, 0}, {0.12f, 0.13f, 0.12f}, a);
             return {0, 0.52f, {0.3f, 0, 0.3f}};
-        case ItemLook::Instrument:
+        case Look::Instrument:
             part(s, root, "body", MeshShape::Sphere, {0, 0.16f, 0}, {0.3f, 0.32f, 0.1f}, a);
             part(s, root, "waist", MeshShape::Sphere, {0, 0.34f, 0}, {0.22f, 0.22f, 0.09f}, a);
             part(s, root, "neck", MeshShape::Box, {0, 0.58f, 0}, {0.05f, 0.4f, 0.04f}, b);
             part(s, root, "head", MeshShape::Box, {0, 0.8f, 0}, {0.08f, 0.1f, 0.04f}, b);
             return {0, 0.85f, {0.32f, 0, 0.3f}};
-        case ItemLook::Bottle:
+        case Look::Bottle:
         default:
             part(s, root, "foot", MeshShape::Cylinder, {0, 0.02f, 0}, {0.12f, 0.04f, 0.12f}, b);
             part(s, root, "body", MeshShape::Cylinder, {0, 0.15f, 0}, {0.09f, 0.24f, 0.09f}, a);
@@ -129,7 +131,7 @@ engine::AudioSource& soundOn(GameObject& g, const char* clip, bool playOnEnable)
 
 GameObject& collectable(Scene& s, GameObject* parent, int itemNo, Vec3 at, float floorY, float yaw, const std::string& name,
                         int price) {
-    const ItemKind& k = ItemCatalog::kind(itemNo);
+    const ItemCatalog::Kind& k = ItemCatalog::kind(itemNo);
     GameObject& root = group(s, name.empty() ? std::string(k.name) : name, parent, at, yaw);
     root.setLayer(kCollectableLayer);
     auto& script = root.addComponent<game::CollectableScript>();

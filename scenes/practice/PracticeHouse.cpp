@@ -25,6 +25,8 @@ namespace fur = kit::furniture;
 namespace out = kit::outdoors;
 namespace val = kit::valuables;
 using Offer = kit::OfferZone::Offer;
+using Area = kit::House::Area;
+using Opening = kit::House::Opening;
 
 namespace {
 
@@ -51,7 +53,7 @@ void grounds(engine::Scene& s) {
     out::tree(s, "Tree_back", &g, {-7.8f, 0, 11.0f}, 5.5f);
     out::bush(s, "Bush_door", &g, {-0.6f, 0, -0.7f}, 0.8f);
     out::bush(s, "Bush_corner", &g, {-7.8f, 0, -0.5f}, 1.1f);
-    out::letterbox(s, "Letterbox", &g, {-0.6f, 0, -6.4f}, 0);
+    out::letterbox(s, "Letterbox", &g, {-3.7f, 0, -6.35f}, 0);
     out::bench(s, "Bench", &g, {-14.0f, 0, -7.0f}, 180.0f);
     // Across the street: the neighbours' houses and their gardens, for a skyline.
     const engine::Color fronts[] = {pal::peach, pal::sky, pal::butter, pal::mint, pal::lilac};
@@ -67,9 +69,9 @@ void grounds(engine::Scene& s) {
 }  // namespace
 
 void PracticeHouse::build(engine::Scene& s) {
-    LevelSetup setup;
+    LevelRig::Setup setup;
     setup.objective = kObjective;
-    setup.start = {-2.0f, 0.0f, -7.4f};
+    setup.start = {-2.0f, 0.0f, -8.1f};
     setup.yaw = 0.0f;
     setup.timerSeconds = kTimerSeconds;
     setup.targetCash = kTargetCash;
@@ -87,10 +89,10 @@ void PracticeHouse::build(engine::Scene& s) {
     gc.MustEatatleat_Count = 1;
 
     grounds(s);
-    StreetPlan plan;
-    const Street street = street::build(s, plan);
-    street::bus(s, "Bus", street.root, {plan.x0, 0, street.nearLane}, {plan.x1, 0, street.nearLane}, 9.0f, 10.0f);
-    street::tukTuk(s, "Tuk_tuk", street.root, {plan.x1, 0, street.farLane}, {plan.x0, 0, street.farLane}, 6.0f, 40.0f);
+    const Street::Plan plan;
+    const Street street = Street::build(s, plan);
+    Street::bus(s, "Bus", street.root, {plan.x0, 0, street.nearLane}, {plan.x1, 0, street.nearLane}, 9.0f, 10.0f);
+    Street::tukTuk(s, "Tuk_tuk", street.root, {plan.x1, 0, street.farLane}, {plan.x0, 0, street.farLane}, 6.0f, 40.0f);
 
     // ---- the shell --------------------------------------------------------------------------
     House house(s, "Practice_house", {0, kFloor1, 0});

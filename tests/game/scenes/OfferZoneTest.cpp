@@ -20,7 +20,7 @@ protected:
     void build() {
         Engine::get().loadFixture(
             [&](Scene& s) {
-                scenes::kit::LevelSetup setup;
+                scenes::kit::LevelRig::Setup setup;
                 setup.objective = "test";
                 setup.start = {0, 0, -3};
                 LevelRig rig = LevelRig::build(s, setup);

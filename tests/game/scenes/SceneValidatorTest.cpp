@@ -12,7 +12,7 @@
 #include "scenes/kit/LevelRig.h"
 
 using namespace scenetest;
-using scenes::SceneFinding;
+using SceneFinding = scenes::SceneValidator::Finding;
 using scenes::SceneValidator;
 
 namespace {
@@ -43,7 +43,7 @@ TEST_F(SceneValidatorTest, ThePracticeHouseHasEveryRequiredReferenceAndConventio
 TEST_F(SceneValidatorTest, AnEmptyReferenceIsReportedWithSceneObjectAndField) {
     Engine::get().loadFixture(
         [](Scene& s) {
-            scenes::kit::LevelSetup setup;
+            scenes::kit::LevelRig::Setup setup;
             setup.objective = "test";
             scenes::kit::LevelRig level = scenes::kit::LevelRig::build(s, setup);
             level.player.controller->Failed_script = nullptr;
