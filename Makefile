@@ -22,14 +22,18 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Until the menu and the fifteen days exist, the game opens on the practice house.
+PLAY_ARGS ?= --scene practice
+
 play: build
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-	  exec ./$(BUILD)/tiptoe; \
+	  exec ./$(BUILD)/tiptoe $(PLAY_ARGS); \
 	else \
 	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless instead." \
 	       "Other modes without a window: ./$(BUILD)/tiptoe --headless [--scene NAME] [--frames N]," \
 	       "./$(BUILD)/tiptoe --scenario FILE."; \
 	  ./$(BUILD)/tiptoe --headless; \
+	  ./$(BUILD)/tiptoe --headless $(PLAY_ARGS); \
 	fi
 
 test: build

@@ -47,9 +47,11 @@ Vec2 deadZoned(Vec2 v, float dead) {
 }  // namespace
 
 const std::vector<std::string>& InputMapper::actionButtonNames() {
-    static const std::vector<std::string> names = {"Pick_button",   "Eat_Button",  "open_button",
-                                                   "open_mainGateButton", "Peek_nutton", "openDoorBtn",
-                                                   "drop_button",   "Key_button",  "Case_button"};
+    // The action buttons a level offers, in the order E (or the gamepad's A) tries them.
+    static const std::vector<std::string> names = {
+        "Pick_button", "Eat_Button",  "Pick_Key",       "Open_Case",      "open_button",
+        "open_mainGateButton", "Peek_nutton", "openDoorBtn", "Pick_banana", "Pick_Explosive",
+        "Pick_rope",   "Drop_Rope",   "drop_button"};
     return names;
 }
 
