@@ -9,7 +9,6 @@ struct AppOptions {
     std::string scene;                  // --scene NAME (e.g. "practice")
     std::optional<int> level;           // --level N (build index)
     std::string savePath;               // --save PATH (":memory:" for a throwaway store)
-    bool saveGiven = false;             // --save was on the command line
     std::string settingsPath;           // --settings PATH
     std::string screenshot;             // --screenshot FILE.png
     std::optional<unsigned long> seed;  // --seed N

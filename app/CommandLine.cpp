@@ -70,7 +70,6 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
         return std::nullopt;
     }
 
-    o.saveGiven = !o.savePath.empty();
     if (o.savePath.empty()) {
         const auto def = defaultSavePath();
         o.savePath = def.empty() ? ":memory:" : def.string();

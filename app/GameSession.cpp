@@ -89,16 +89,6 @@ GameSession::GameSession(AppOptions& options, Mode mode) {
         }
         options.startScene = *options.level;
     }
-
-    // A scene outside the build list (the practice house) books cash and progress like a level but
-    // by an index no day has; played on the real save it would move the player's progress. Unless a
-    // save file was named, it plays on a throwaway saved state.
-    if (options.startScene >= engine.sceneCount() && !options.saveGiven) {
-        store_ = Store::inMemory();
-        Prefs::use(store_.get());
-        Log::warn("the " + engine.sceneName(options.startScene) +
-                  " scene plays on a throwaway saved state; your progress is left as it was");
-    }
 }
 
 GameSession::~GameSession() {

@@ -241,6 +241,12 @@ Store::~Store() = default;
 
 std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Store()); }
 
+std::unique_ptr<Store> Store::copyInMemory() const {
+    auto copy = inMemory();
+    copy->values_ = values_;
+    return copy;
+}
+
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
     if (file.empty() || file == kMemoryName) return inMemory();
     auto store = inMemory();

@@ -28,6 +28,9 @@ public:
     // in-memory store. Never fails: see the header comment for what happens to a bad file.
     static std::unique_ptr<Store> open(const std::filesystem::path& file);
     static std::unique_ptr<Store> inMemory();
+    // An in-memory store holding the same values as this one (a sandbox: nothing written to it
+    // reaches this store or its file).
+    std::unique_ptr<Store> copyInMemory() const;
 
     ~Store();
     Store(const Store&) = delete;

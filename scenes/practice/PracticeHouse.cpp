@@ -1,4 +1,5 @@
 #include "scenes/practice/PracticeHouse.h"
+#include "scenes/practice/PracticeSandbox.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -69,6 +70,8 @@ void grounds(engine::Scene& s) {
 }  // namespace
 
 void PracticeHouse::build(engine::Scene& s) {
+    // First, so every later Awake already reads and writes the copy.
+    s.createObject("Practice_sandbox").addComponent<PracticeSandbox>();
     LevelRig::Setup setup;
     setup.objective = kObjective;
     setup.start = {-2.0f, 0.0f, -8.1f};

@@ -328,3 +328,23 @@ TEST(Store, RowsThatDoNotFitAreIgnoredWithAWarning) {
     EXPECT_EQ(Store::open(file)->size(), 0u);
     EXPECT_TRUE(Log::lines().empty());
 }
+
+TEST(Store, InMemoryCopyStartsWithTheValuesAndNeverWritesBack) {
+    TempDir dir;
+    const auto file = dir / "save.db";
+    auto real = Store::open(file);
+    real->setInt("Cash", 120);
+    real->setString("nameOfPlayer", "Sam");
+    auto sandbox = real->copyInMemory();
+    EXPECT_FALSE(sandbox->persistent());
+    EXPECT_EQ(sandbox->getInt("Cash"), 120);
+    EXPECT_EQ(sandbox->getString("nameOfPlayer"), "Sam");
+    sandbox->setInt("Cash", 999);
+    sandbox->setInt("RobbedHouses", 100);
+    EXPECT_EQ(real->getInt("Cash"), 120);
+    EXPECT_FALSE(real->hasKey("RobbedHouses"));
+    real.reset();
+    auto reopened = Store::open(file);
+    EXPECT_EQ(reopened->getInt("Cash"), 120);
+    EXPECT_FALSE(reopened->hasKey("RobbedHouses"));
+}
