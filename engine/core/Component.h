@@ -63,8 +63,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that does not override Update or LateUpdate is dropped from that phase after the
+    // first frame (the base versions mark it), so scenes full of meshes and colliders cost nothing
+    // there. Overrides never call the base versions.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -82,6 +85,8 @@ private:
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable called, OnDisable not yet
     bool destroying_ = false;
+    bool noUpdate_ = false;      // the base Update ran: nothing to do each frame
+    bool noLateUpdate_ = false;  // the same for LateUpdate
 };
 
 }  // namespace engine

@@ -140,35 +140,68 @@ std::vector<GameObject*> Scene::roots() const {
     return out;
 }
 
-void Scene::registerComponent(Component& c) { components_.push_back(&c); }
+void Scene::registerComponent(Component& c) {
+    components_.push_back(&c);
+    pendingStart_.push_back(&c);
+    updaters_.push_back(&c);
+    lateUpdaters_.push_back(&c);
+}
+
+void Scene::forget(Component* c) {
+    for (auto* list : {&components_, &pendingStart_, &updaters_, &lateUpdaters_})
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+    componentsDirty_ = true;
+}
+
+void Scene::compactLists() {
+    std::erase(components_, nullptr);
+    std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+    std::erase_if(updaters_, [](Component* c) { return !c || c->noUpdate_; });
+    std::erase_if(lateUpdaters_, [](Component* c) { return !c || c->noLateUpdate_; });
+    componentsDirty_ = false;
+}
 
 void Scene::deferAwake(GameObject& g) {
     if (std::find(pendingAwake_.begin(), pendingAwake_.end(), &g) == pendingAwake_.end()) pendingAwake_.push_back(&g);
 }
 
 void Scene::runStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Index loop: a Start may add components, which start in this same pass.
+    bool any = false;
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
         if (!c || c->started_ || !c->enabledState_ || c->destroying_) continue;
         c->started_ = true;
+        any = true;
         c->Start();
     }
+    if (any) std::erase_if(pendingStart_, [](Component* c) { return c && c->started_; });
 }
 
 void Scene::runUpdates() {
-    const std::size_t n = components_.size();
+    const std::size_t n = updaters_.size();
+    bool dropped = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledState_ && !c->destroying_) c->Update();
+        Component* c = updaters_[i];
+        if (c && c->started_ && c->enabledState_ && !c->destroying_) {
+            c->Update();
+            dropped |= c->noUpdate_;
+        }
     }
+    if (dropped) std::erase_if(updaters_, [](Component* c) { return c && c->noUpdate_; });
 }
 
 void Scene::runLateUpdates() {
-    const std::size_t n = components_.size();
+    const std::size_t n = lateUpdaters_.size();
+    bool dropped = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledState_ && !c->destroying_) c->LateUpdate();
+        Component* c = lateUpdaters_[i];
+        if (c && c->started_ && c->enabledState_ && !c->destroying_) {
+            c->LateUpdate();
+            dropped |= c->noLateUpdate_;
+        }
     }
+    if (dropped) std::erase_if(lateUpdaters_, [](Component* c) { return c && c->noLateUpdate_; });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterLateUpdate();
 }
 
@@ -198,7 +231,7 @@ void Scene::removeDestroyed() {
             if (c->awoken_) c->OnDestroy();
             c->destroying_ = true;
             c->markDead();
-            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            forget(c);
             auto it = std::find_if(g.components_.begin(), g.components_.end(),
                                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             if (it != g.components_.end()) {
@@ -216,10 +249,7 @@ void Scene::removeDestroyed() {
         for (GameObject* r : roots) r->collectSubtree(doomed);
         removeNow(doomed);
     }
-    if (componentsDirty_) {
-        std::erase(components_, nullptr);
-        componentsDirty_ = false;
-    }
+    if (componentsDirty_) compactLists();
 }
 
 void Scene::removeNow(std::vector<GameObject*>& doomed) {
@@ -253,8 +283,9 @@ void Scene::removeNow(std::vector<GameObject*>& doomed) {
         ++g->deactivations_;
         for (auto& c : g->components_) c->markDead();
     }
-    for (Component*& c : components_)
-        if (c && c->destroying_) c = nullptr;
+    for (auto* list : {&components_, &pendingStart_, &updaters_, &lateUpdaters_})
+        for (Component*& c : *list)
+            if (c && c->destroying_) c = nullptr;
     componentsDirty_ = true;
     // Detach from surviving parents, then free.
     for (GameObject* g : doomed)
@@ -269,6 +300,9 @@ void Scene::unloadAll() {
     for (auto& g : objects_) all.push_back(g.get());
     if (!all.empty()) removeNow(all);
     components_.clear();
+    pendingStart_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();
     timedDestroy_.clear();
@@ -286,8 +320,12 @@ void Scene::moveTo(GameObject& root, Scene& target) {
         objects_.erase(it);
         g->scene_ = &target;
         for (auto& c : g->components_) {
-            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-            target.components_.push_back(c.get());
+            Component* k = c.get();
+            forget(k);
+            target.components_.push_back(k);
+            if (!k->started_) target.pendingStart_.push_back(k);
+            if (!k->noUpdate_) target.updaters_.push_back(k);
+            if (!k->noLateUpdate_) target.lateUpdaters_.push_back(k);
         }
     }
     componentsDirty_ = true;

@@ -114,6 +114,8 @@ private:
     friend class GameObject;
     friend class Component;
     void registerComponent(Component& c);
+    void forget(Component* c);
+    void compactLists();
     void deferAwake(GameObject& g);
     void awake(GameObject& object);
     void removeNow(std::vector<GameObject*>& doomed);
@@ -122,6 +124,11 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Subsets of components_, in the same order: not yet started, and still taking part in the
+    // Update and LateUpdate phases.
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<GameObject*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

@@ -97,4 +97,44 @@ TEST_F(FrameOrderTest, ComponentAddedDuringUpdateStartsNextFrame) {
                                                    "late.LateUpdate"}));
 }
 
+
+// Components that only carry data (meshes, colliders) leave the per-frame phases after their first
+// frame; the ones around them keep their order, and a later one that updates still does.
+class OnlyLate : public Component {
+    TT_COMPONENT(OnlyLate)
+public:
+    void LateUpdate() override { note(name() + ".LateUpdate"); }
+};
+class Plain : public Component {
+    TT_COMPONENT(Plain)
+};
+
+TEST_F(FrameOrderTest, ComponentsWithoutPerFrameWorkLeaveThePhasesAndTheRestKeepTheirOrder) {
+    Probe* a = nullptr;
+    Engine::get().loadFixture([&](Scene& s) {
+        GameObject& g = s.createObject("A");
+        g.addComponent<Plain>();
+        a = &g.addComponent<Probe>();
+        a->label = "A";
+        s.createObject("L").addComponent<OnlyLate>();
+        s.createObject("Q").addComponent<Plain>();
+    });
+    for (int i = 0; i < 3; ++i) tick();
+    journal().clear();
+    GameObject& late = Engine::get().activeScene().createObject("B");
+    late.addComponent<Plain>();
+    late.addComponent<Probe>().label = "B";
+    journal().clear();
+    tick();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"B.Start", "A.Update", "B.Update", "A.LateUpdate", "L.LateUpdate",
+                                                   "B.LateUpdate"}));
+    // A component switched off and on again is back in its place.
+    journal().clear();
+    a->setEnabled(false);
+    a->setEnabled(true);
+    tick();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"A.OnDisable", "A.OnEnable", "A.Update", "B.Update",
+                                                   "A.LateUpdate", "L.LateUpdate", "B.LateUpdate"}));
+}
+
 }  // namespace
