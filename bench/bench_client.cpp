@@ -3,12 +3,17 @@
 //   BM_PracticeStart   the practice house as it opens: the objective screen over the street
 //   BM_PracticePlay    the practice house in play (objective closed), the play HUD
 // Each iteration is one whole client frame: the engine frame, the world and canvas passes, and the
-// wait until the frame is drawn. Counters: the median and the 99th percentile per frame, and the
-// time from the start of the process to the first finished frame of the fixture.
+// wait until the frame is drawn. Counters: the median and the 99th percentile per frame, the time
+// from the start of the process to the first finished frame of the fixture, and the processor time
+// a frame takes: on this thread (the engine, our drawing code and llvmpipe's vertex work) and in the
+// whole process (with llvmpipe's raster threads). The processor times hardly move with the load of
+// a shared machine, where the wall-clock medians do.
 // `bench_client --screenshot FILE.png` writes a frame of the fixture.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -71,6 +76,12 @@ struct Client {
     }
 };
 
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 Client& client() {
     static Client c;
     return c;
@@ -107,6 +118,7 @@ void run(benchmark::State& state, bool tick, const char* scene = nullptr, bool p
     if (!load(state, scene, play)) return;
     for (int i = 0; i < 10; ++i) c.frame(tick);  // text and lamp set-up out of the way
     engine::FrameStats stats;
+    const double thread0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         c.frame(tick);
@@ -114,6 +126,9 @@ void run(benchmark::State& state, bool tick, const char* scene = nullptr, bool p
         stats.add(ms);
         state.SetIterationTime(ms / 1000.0);
     }
+    const double frames = static_cast<double>(std::max<std::size_t>(stats.count(), 1));
+    state.counters["thread_cpu_ms"] = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread0) / frames;
+    state.counters["process_cpu_ms"] = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0) / frames;
     state.counters["median_ms"] = stats.median();
     state.counters["p99_ms"] = stats.percentile(99);
     state.counters["first_frame_s"] = c.firstFrameSeconds;

@@ -33,7 +33,7 @@ void Renderer::render(int width, int height, const Overlay& overlay) {
     Impl& m = *impl_;
     Engine& e = Engine::get();
     Scene* scenes[2] = {&e.activeScene(), &e.persistentScene()};
-    m.world.render(Camera::main(), e.activeScene(), scenes, width, height);
+    // The canvas first (on the CPU), so that the world is not drawn under its opaque panels.
     m.batch.clear();
     CanvasDrawer::Frame f;
     f.width = width;
@@ -43,6 +43,8 @@ void Renderer::render(int width, int height, const Overlay& overlay) {
     TextCache* text = m.textReady ? &m.text : nullptr;
     CanvasDrawer::draw(m.batch, text, f);
     if (overlay.inspector) overlay.inspector->draw(m.batch, text, width, height);
+    const std::vector<Vec4> covered = m.batch.opaqueAreas();
+    m.world.render(Camera::main(), e.activeScene(), scenes, width, height, covered);
     m.ui.draw(m.batch, width, height);
     if (m.textReady) m.text.endFrame();
 }

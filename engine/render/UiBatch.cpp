@@ -38,6 +38,19 @@ void UiBatch::clear() {
     radialCentre_.reset();
 }
 
+std::vector<Vec4> UiBatch::opaqueAreas(float minSide) const {
+    std::vector<Vec4> out;
+    for (const UiPrimitive& p : prims_) {
+        if (p.shape() != UiShape::RoundRect || p.color.a < 0.999f || p.b.y != 0.0f || p.fill.z < 1.0f) continue;
+        // Inside the corner radius and the soft edge the shape is solid; the quad may be clipped.
+        const float in = std::max(p.b.x, 0.0f) + p.extra.y + 1.0f;
+        const Vec4 r{std::max(p.a.x - p.a.z + in, p.quad.x), std::max(p.a.y - p.a.w + in, p.quad.y),
+                     std::min(p.a.x + p.a.z - in, p.quad.z), std::min(p.a.y + p.a.w - in, p.quad.w)};
+        if (r.z - r.x >= minSide && r.w - r.y >= minSide) out.push_back(r);
+    }
+    return out;
+}
+
 void UiBatch::pushClip(const PxRect& r) {
     PxRect c = r;
     if (!clips_.empty()) {

@@ -36,6 +36,10 @@ class UiBatch {
 public:
     void clear();
     const std::vector<UiPrimitive>& primitives() const { return prims_; }
+    // Rectangles (x0, y0, x1, y1) that the batch paints over with opaque colour, at least
+    // `minSide` pixels on each side: the inside of filled, solid rectangles, less their corners and
+    // rims. Nothing drawn before the batch shows there, so the world need not be drawn there.
+    std::vector<Vec4> opaqueAreas(float minSide = 64.0f) const;
     bool empty() const { return prims_.empty(); }
 
     // Subsequent shapes are cut to this rectangle (intersected with any clip already set).

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+
 #include "engine/render/GlProgram.h"
 #include "engine/render/UiBatch.h"
 
@@ -9,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVs = R"(#version 330 core
+constexpr const char* kVs = R"(
 layout(location = 0) in vec4 iQuad;
 layout(location = 1) in vec4 iA;
 layout(location = 2) in vec4 iB;
@@ -31,7 +33,10 @@ void main() {
 }
 )";
 
-constexpr const char* kFs = R"(#version 330 core
+// ONLY is the one shape a program draws (its branches fold away), or -1 for every shape and the
+// radial fill. llvmpipe runs both sides of every branch for each pixel, so the general program
+// costs the sum of all shapes on every pixel it covers: large shapes get a program of their own.
+constexpr const char* kFs = R"(
 in vec2 vPos;
 flat in vec4 vA;
 flat in vec4 vB;
@@ -68,10 +73,14 @@ float clockAngle(vec2 d) {
     return a < 0.0 ? a + TURN : a;
 }
 void main() {
-    int shape = int(vExtra.x + 0.5);
     float soft = vExtra.y;
     vec2 p = vPos;
+#if ONLY < 0
+    int shape = int(vExtra.x + 0.5);
     if (vFill.z < 1.0 && clockAngle(p - vFill.xy) > vFill.z * TURN) discard;
+#else
+    const int shape = ONLY;
+#endif
     vec4 col = vColor;
     float d;
     if (shape == 0) {
@@ -120,7 +129,7 @@ void main() {
 }  // namespace
 
 struct UiRenderer::Impl {
-    GlProgram program;
+    std::array<GlProgram, kPrograms> programs;
     GLuint vao = 0, vbo = 0, white = 0;
     ~Impl() {
         if (vao) glDeleteVertexArrays(1, &vao);
@@ -138,9 +147,25 @@ struct UiRenderer::Impl {
 UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {}
 UiRenderer::~UiRenderer() = default;
 
+int UiRenderer::programFor(const UiPrimitive& p) {
+    if (p.fill.z < 1.0f) return kGeneral;
+    const UiShape shape = p.shape();
+    if (shape == UiShape::Texture) return kTextureProgram;
+    const float area = (p.quad.z - p.quad.x) * (p.quad.w - p.quad.y);
+    if (area < kOwnProgramArea) return kGeneral;  // small pieces of icons stay in one run
+    if (shape == UiShape::RoundRect) return kRectProgram;
+    if (shape == UiShape::Circle) return kCircleProgram;
+    return kGeneral;
+}
+
 bool UiRenderer::init(std::string& error) {
     Impl& m = *impl_;
-    if (!m.program.build(kVs, kFs, error)) return false;
+    constexpr std::array<int, kPrograms> only{-1, static_cast<int>(UiShape::RoundRect), static_cast<int>(UiShape::Circle),
+                                              static_cast<int>(UiShape::Texture)};
+    for (int k = 0; k < kPrograms; ++k) {
+        const std::string head = "#version 330 core\n#define ONLY " + std::to_string(only[static_cast<std::size_t>(k)]) + "\n";
+        if (!m.programs[static_cast<std::size_t>(k)].build(head + kVs, head + kFs, error)) return false;
+    }
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vbo);
@@ -171,9 +196,7 @@ void UiRenderer::draw(const UiBatch& batch, int width, int height) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m.program.use();
-    glUniform2f(m.program.uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(m.program.uniform("uTex"), 0);
+    std::array<bool, kPrograms> prepared{};
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
@@ -181,26 +204,42 @@ void UiRenderer::draw(const UiBatch& batch, int width, int height) {
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, prims.data());
 
-    // Shapes sample nothing, so they join any run; a run ends where another texture starts.
-    std::size_t start = 0;
-    std::uint32_t tex = 0;
-    auto flush = [&](std::size_t end) {
+    // Runs of one program; in a program that samples, shapes (no texture) join any run and a run
+    // ends where another texture starts.
+    int current = -1;
+    auto flush = [&](std::size_t start, std::size_t end, int program, std::uint32_t tex) {
         if (end <= start) return;
-        glBindTexture(GL_TEXTURE_2D, tex ? tex : m.white);
+        GlProgram& p = m.programs[static_cast<std::size_t>(program)];
+        if (program != current) {
+            p.use();
+            current = program;
+            if (!prepared[static_cast<std::size_t>(program)]) {
+                prepared[static_cast<std::size_t>(program)] = true;
+                glUniform2f(p.uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
+                glUniform1i(p.uniform("uTex"), 0);
+            }
+        }
+        if (program == kGeneral || program == kTextureProgram) glBindTexture(GL_TEXTURE_2D, tex ? tex : m.white);
         m.point(start);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - start));
         ++drawCalls_;
     };
+    std::size_t start = 0;
+    int program = programFor(prims[0]);
+    std::uint32_t tex = 0;
     for (std::size_t i = 0; i < prims.size(); ++i) {
+        const int k = programFor(prims[i]);
         const std::uint32_t t = prims[i].texture;
-        if (t == 0 || t == tex) continue;
-        if (tex != 0) {
-            flush(i);
+        const bool samples = k == kGeneral || k == kTextureProgram;
+        if (k != program || (samples && t != 0 && tex != 0 && t != tex)) {
+            flush(start, i, program, tex);
             start = i;
+            program = k;
+            tex = 0;
         }
-        tex = t;
+        if (samples && t != 0) tex = t;
     }
-    flush(prims.size());
+    flush(start, prims.size(), program, tex);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -6,6 +6,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -14,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GlProgram.h"
-#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
@@ -23,20 +25,15 @@ namespace engine {
 
 namespace {
 
+// Meshes arrive in world space (see MeshBatch below), so a vertex needs no matrix of its own.
 constexpr const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 iRow0;  // the rows of the mesh's affine matrix
-layout(location = 3) in vec4 iRow1;
-layout(location = 4) in vec4 iRow2;
-layout(location = 5) in vec4 iColor;
+layout(location = 1) in vec4 aNormal;  // world normal; w = 1 for meshes that glow
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
-uniform vec3 uCameraForward;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-out float vDepth;
 flat out vec4 vLit;
 #if LIGHTS > 0
 out vec3 vWorld;
@@ -44,20 +41,13 @@ flat out vec3 vNormal;
 flat out vec3 vBase;
 #endif
 void main() {
-    vec4 p = vec4(aPos, 1.0);
-    vec4 w = vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
-    vDepth = dot(w.xyz - uCameraPos, uCameraForward);
-    // Normals by the cofactors of the linear part (the inverse transpose up to scale), so that a
-    // mesh needs no normal matrix of its own; a mirroring scale flips them back.
-    vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x), c1 = vec3(iRow0.y, iRow1.y, iRow2.y), c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
-    vec3 k0 = cross(c1, c2);
-    vec3 n = normalize(mat3(k0, cross(c2, c0), cross(c0, c1)) * aNormal) * sign(dot(c0, k0));
-    bool emissive = iColor.a >= 2.0;
-    vec3 base = iColor.rgb * iColor.rgb;  // to linear light (gamma 2)
+    vec3 n = normalize(aNormal.xyz);
+    bool emissive = aNormal.w > 0.5;
+    vec3 base = aColor.rgb * aColor.rgb;  // to linear light (gamma 2)
 #if LIGHTS > 0
-    vWorld = w.xyz;
+    vWorld = aPos;
     vNormal = n;
-    vBase = emissive ? vec3(0.0) : iColor.rgb;
+    vBase = emissive ? vec3(0.0) : aColor.rgb;
 #endif
     // The faces are flat, so sun and sky light are the same all over a face: lit once per vertex
     // in linear light and handed on in display values. Sky light comes from above, a touch less
@@ -65,15 +55,14 @@ void main() {
     float hemi = (0.78 + 0.22 * n.y) * (1.0 - 0.08 * abs(n.x));
     vec3 light = uAmbient * (1.8 * hemi) + uSunColor * max(dot(n, -uSunDir), 0.0);
     vec3 lit = emissive ? base : base * min(light, vec3(1.15));
-    vLit = vec4(sqrt(lit), emissive ? iColor.a - 2.0 : iColor.a);
-    gl_Position = uViewProj * w;
+    vLit = vec4(sqrt(lit), aColor.a);
+    gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
 // The light count is fixed per program (LIGHTS, 0, 2, 4 or 8): llvmpipe runs a loop of a
 // constant count several times faster than one that reads its count from a uniform.
 constexpr const char* kMeshFs = R"(
-in float vDepth;
 flat in vec4 vLit;
 #if LIGHTS > 0
 in vec3 vWorld;
@@ -100,7 +89,9 @@ void main() {
     }
     col = max(col, min(col + vBase * extra, vBase * 1.25));
 #endif
-    fragColor = vec4(mix(uFogColor, col, exp2(-uFogRate * max(vDepth, 0.0))), vLit.a);
+    // The view depth is the clip w, which the window position carries as 1 / w: one varying
+    // fewer for llvmpipe to set up for every triangle.
+    fragColor = vec4(mix(uFogColor, col, exp2(-uFogRate / gl_FragCoord.w)), vLit.a);
 }
 )";
 
@@ -169,22 +160,10 @@ void main() {
 }
 )";
 
-struct Instance {
-    float rows[12];  // the affine matrix, row by row
-    float color[4];  // alpha + 2 for emissive meshes
-};
-static_assert(sizeof(Instance) == 16 * sizeof(float));
-
 struct Item {
-    Instance data;
+    const MeshBatch::Mesh* mesh;
     float depth;
-    int shape;
     unsigned lamps;  // bits: the selected lamps that light it (at most kLampsPerMesh)
-    Vec3 centre;
-    float radius;         // of the bounding sphere; negative: lamps leave it alone
-    glm::mat3 toLocal;    // world directions into the shape's units (for distances to lamps)
-    glm::mat3 linear;
-    Vec3 half;
 };
 
 struct ParticleInstance {
@@ -197,6 +176,7 @@ struct PointLight {
     float range;
     Vec3 color;
     float distance;
+    int order;  // found in this place among the frame's lamps
 };
 
 // A mesh is lit by at most this many lamps, the nearest of those that reach it. There are three
@@ -214,14 +194,11 @@ struct WorldRenderer::Impl {
     std::array<bool, kLampsPerMesh + 1> built{};
     std::array<bool, kLampsPerMesh + 1> prepared{};  // this frame's common uniforms are set
     GlProgram sky, particle;
-    GLuint vao = 0, meshVbo = 0, meshIbo = 0, instanceVbo = 0;
+    GLuint vao = 0, meshVbo = 0, meshIbo = 0;
     GLuint skyVao = 0;
     GLuint particleVao = 0, particleVbo = 0;
-    std::array<GLint, MeshLibrary::kShapeCount> first{};
-    std::array<GLsizei, MeshLibrary::kShapeCount> count{};
-    std::array<Vec3, MeshLibrary::kShapeCount> half{};
+    MeshBatch batch;
     std::vector<Item> opaque, clear;
-    std::vector<Instance> upload;
     std::vector<ParticleInstance> particles;
     std::vector<PointLight> lights;
     Stats stats;
@@ -230,8 +207,8 @@ struct WorldRenderer::Impl {
         if (vao) glDeleteVertexArrays(1, &vao);
         if (skyVao) glDeleteVertexArrays(1, &skyVao);
         if (particleVao) glDeleteVertexArrays(1, &particleVao);
-        GLuint buffers[4] = {meshVbo, meshIbo, instanceVbo, particleVbo};
-        glDeleteBuffers(4, buffers);
+        GLuint buffers[3] = {meshVbo, meshIbo, particleVbo};
+        glDeleteBuffers(3, buffers);
     }
 
     // The mesh program for a lamp count, built on first use (null when it does not build).
@@ -248,7 +225,7 @@ struct WorldRenderer::Impl {
     // Per frame: what every mesh program needs, set on a program when it is first used.
     struct Common {
         Mat4 viewProj;
-        Vec3 camPos, camForward, sunDir, sunLin, ambient, fog;
+        Vec3 camPos, sunDir, sunLin, ambient, fog;
         float fogRate;
     } common;
     bool brokenLamps = false;
@@ -269,8 +246,6 @@ struct WorldRenderer::Impl {
             prepared[static_cast<std::size_t>(k)] = true;
             const Common& c = common;
             glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(c.viewProj));
-            glUniform3fv(p->uniform("uCameraPos"), 1, glm::value_ptr(c.camPos));
-            glUniform3fv(p->uniform("uCameraForward"), 1, glm::value_ptr(c.camForward));
             glUniform3fv(p->uniform("uSunDir"), 1, glm::value_ptr(c.sunDir));
             glUniform3fv(p->uniform("uSunColor"), 1, glm::value_ptr(c.sunLin));
             glUniform3fv(p->uniform("uAmbient"), 1, glm::value_ptr(c.ambient));
@@ -295,33 +270,35 @@ struct WorldRenderer::Impl {
         return p;
     }
 
-    void pointInstanceAttributes(std::size_t firstInstance) {
-        const std::size_t base = firstInstance * sizeof(Instance);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        for (int i = 0; i < 4; ++i)
-            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<const void*>(base + i * 4 * sizeof(float)));
-    }
-
-    // Draws `items` (uploaded from `offset` on) in runs of one shape lit by the same lamps.
-    void drawRuns(const std::vector<Item>& items, std::size_t offset) {
-        std::size_t i = 0;
+    // Draws the batch's runs of one pass (0 opaque, 1 see-through). The opaque pass is handed to
+    // llvmpipe's raster threads in pieces of about kFlushIndices indices (a glFlush after each),
+    // so that they shade the first pieces while this thread still sets up the later ones, rather
+    // than all of it after the last.
+    static constexpr std::size_t kFlushIndices = 6000;
+    static_assert(kFlushIndices % 3 == 0, "pieces end between triangles");
+    void drawRuns(int pass) {
         unsigned current = ~0u;
-        while (i < items.size()) {
-            std::size_t j = i + 1;
-            while (j < items.size() && items[j].shape == items[i].shape && items[j].lamps == items[i].lamps) ++j;
-            if (items[i].lamps != current) {
-                if (!use(items[i].lamps)) return;
-                current = items[i].lamps;
+        std::size_t sinceFlush = 0;
+        for (const MeshBatch::Run& r : batch.runs()) {
+            if (r.pass != pass || r.indexCount == 0) continue;
+            if (r.lamps != current) {
+                if (!use(r.lamps)) return;
+                current = r.lamps;
             }
-            pointInstanceAttributes(offset + i);
-            glDrawElementsInstanced(GL_TRIANGLES, count[items[i].shape], GL_UNSIGNED_SHORT,
-                                    reinterpret_cast<const void*>(static_cast<std::size_t>(first[items[i].shape]) *
-                                                                  sizeof(unsigned short)),
-                                    static_cast<GLsizei>(j - i));
-            ++stats.drawCalls;
-            stats.triangles += static_cast<long>(count[items[i].shape] / 3) * static_cast<long>(j - i);
-            i = j;
+            for (std::size_t done = 0; done < r.indexCount;) {
+                std::size_t n = r.indexCount - done;
+                if (pass == 0) n = std::min(n, kFlushIndices - sinceFlush);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>((r.firstIndex + done) * sizeof(std::uint32_t)));
+                ++stats.drawCalls;
+                done += n;
+                sinceFlush += n;
+                if (pass == 0 && sinceFlush >= kFlushIndices) {
+                    glFlush();
+                    sinceFlush = 0;
+                }
+            }
+            stats.triangles += static_cast<long>(r.indexCount / 3);
         }
     }
 };
@@ -339,38 +316,21 @@ bool WorldRenderer::init(std::string& error) {
     if (!m.sky.build(kSkyVs, kSkyFs, error)) return false;
     if (!m.particle.build(kParticleVs, kParticleFs, error)) return false;
 
-    std::vector<MeshVertex> all;
-    std::vector<unsigned short> indices;
-    for (int s = 0; s < MeshLibrary::kShapeCount; ++s) {
-        const auto shape = static_cast<MeshShape>(s);
-        auto mesh = MeshLibrary::buildIndexed(shape);
-        const auto base = static_cast<unsigned short>(all.size());
-        m.first[s] = static_cast<GLint>(indices.size());
-        m.count[s] = static_cast<GLsizei>(mesh.indices.size());
-        m.half[s] = MeshLibrary::halfExtents(shape);
-        for (unsigned short i : mesh.indices) indices.push_back(static_cast<unsigned short>(base + i));
-        all.insert(all.end(), mesh.vertices.begin(), mesh.vertices.end());
-    }
+    // The world's vertices and indices, remade by the batch when the visible meshes change.
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.meshVbo);
     glBindBuffer(GL_ARRAY_BUFFER, m.meshVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(MeshVertex)), all.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &m.meshIbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.meshIbo);  // part of the vertex array's state
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned short)),
-                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(WorldVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<const void*>(sizeof(Vec3)));
-    glGenBuffers(1, &m.instanceVbo);
-    glBindBuffer(GL_ARRAY_BUFFER, m.instanceVbo);
-    for (int i = 2; i <= 5; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribDivisor(i, 1);
-    }
-    m.pointInstanceAttributes(0);
+    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(WorldVertex),
+                          reinterpret_cast<const void*>(offsetof(WorldVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(WorldVertex),
+                          reinterpret_cast<const void*>(offsetof(WorldVertex, color)));
 
     glGenVertexArrays(1, &m.skyVao);
 
@@ -389,7 +349,7 @@ bool WorldRenderer::init(std::string& error) {
 }
 
 void WorldRenderer::render(const Camera* camera, const Scene& lookScene, std::span<Scene* const> scenes, int width,
-                           int height) {
+                           int height, std::span<const Vec4> covered) {
     Impl& m = *impl_;
     m.stats = {};
     const RenderSettings& rs = lookScene.renderSettings();
@@ -425,56 +385,34 @@ void WorldRenderer::render(const Camera* camera, const Scene& lookScene, std::sp
 
     m.opaque.clear();
     m.clear.clear();
+    m.batch.begin();
     m.particles.clear();
     m.lights.clear();
     for (Scene* scene : scenes) {
         for (Component* c : scene->components()) {
             if (!c || !c->alive() || !c->isActiveAndEnabled()) continue;
             if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
-                const float alpha = std::isfinite(mr->color.a) ? std::clamp(mr->color.a, 0.0f, 1.0f) : 1.0f;
-                if (alpha <= 0.0f) continue;
-                const int shape = std::clamp(static_cast<int>(mr->shape), 0, MeshLibrary::kShapeCount - 1);
+                if (std::isfinite(mr->color.a) && mr->color.a <= 0.0f) continue;  // invisible
                 Mat4 model = mr->gameObject().transform().localToWorld();
                 model = glm::translate(model, mr->offset);
                 model = glm::scale(model, mr->size);
-                const glm::mat3 linear(model);
-                const float det = glm::determinant(linear);
-                if (!std::isfinite(det) || std::abs(det) < 1e-12f) continue;
-                const Vec3 centre(model[3]);
-                const Vec3 h = m.half[shape];
-                const float radius = glm::length(Vec3(glm::length(linear[0]) * h.x, glm::length(linear[1]) * h.y,
-                                                      glm::length(linear[2]) * h.z));
-                bool visible = std::isfinite(radius) && std::isfinite(centre.x + centre.y + centre.z);
+                const MeshBatch::Mesh* mesh = m.batch.mesh(mr, model, mr->shape, mr->color, mr->emissive);
+                if (!mesh) continue;
+                bool visible = true;
                 for (const auto& p : planes)
-                    if (visible && glm::dot(Vec3(p), centre) + p.w < -radius) visible = false;
+                    if (visible && glm::dot(Vec3(p), mesh->centre) + p.w < -mesh->radius) visible = false;
                 if (!visible) {
                     ++m.stats.culled;
                     continue;
                 }
-                Item item;
-                for (int r = 0; r < 3; ++r)
-                    for (int c = 0; c < 4; ++c) item.data.rows[r * 4 + c] = model[c][r];
-                const glm::mat3 inverse = glm::inverse(linear);
-                auto channel = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; };
-                item.data.color[0] = channel(mr->color.r);
-                item.data.color[1] = channel(mr->color.g);
-                item.data.color[2] = channel(mr->color.b);
-                item.data.color[3] = alpha + (mr->emissive ? 2.0f : 0.0f);
-                item.depth = glm::dot(centre - camPos, camForward);
-                item.shape = shape;
-                item.lamps = 0;
-                item.centre = centre;
-                item.toLocal = inverse;
-                item.linear = linear;
-                item.half = h;
-                item.radius = mr->emissive ? -1.0f : radius;  // lamps do not light what glows by itself
-                (alpha < 0.999f ? m.clear : m.opaque).push_back(item);
+                const Item item{mesh, glm::dot(mesh->centre - camPos, camForward), 0};
+                (mesh->color.a < 0.999f ? m.clear : m.opaque).push_back(item);
             } else if (auto* light = dynamic_cast<Light*>(c)) {
                 if (!(light->range > 0) || !(light->intensity > 0) || !std::isfinite(light->range * light->intensity))
                     continue;
                 const Vec3 p = light->gameObject().transform().position();
                 const Vec3 col = glm::clamp(rgb(light->color), Vec3(0), Vec3(1)) * std::min(light->intensity, 8.0f);
-                m.lights.push_back({p, light->range, col, glm::length(p - camPos)});
+                m.lights.push_back({p, light->range, col, glm::length(p - camPos), static_cast<int>(m.lights.size())});
             } else if (auto* fx = dynamic_cast<ParticleEffect*>(c)) {
                 const float life = std::max(fx->lifetime, 1e-3f);
                 for (const auto& p : fx->particles()) {
@@ -493,17 +431,22 @@ void WorldRenderer::render(const Camera* camera, const Scene& lookScene, std::sp
               [](const PointLight& a, const PointLight& b) { return a.distance < b.distance; });
     if (m.lights.size() > static_cast<std::size_t>(kMaxLights)) m.lights.resize(kMaxLights);
     m.stats.lights = static_cast<int>(m.lights.size());
+    // Lamp bits by scene order rather than distance, so that a camera on the move keeps the
+    // lamps' bits (and the batch) as long as the same lamps are the nearest.
+    std::sort(m.lights.begin(), m.lights.end(),
+              [](const PointLight& a, const PointLight& b) { return a.order < b.order; });
     auto reached = [&](Item& item) {
-        if (item.radius < 0 || m.lights.empty()) return;
+        const MeshBatch::Mesh& mesh = *item.mesh;
+        if (mesh.emissive || m.lights.empty()) return;  // lamps do not light what glows by itself
         std::array<std::pair<float, int>, kMaxLights> near{};
         int n = 0;
         for (int i = 0; i < static_cast<int>(m.lights.size()); ++i) {
             const PointLight& l = m.lights[static_cast<std::size_t>(i)];
-            if (glm::length(item.centre - l.position) >= l.range + item.radius) continue;
+            if (glm::length(mesh.centre - l.position) >= l.range + mesh.radius) continue;
             // The nearest point of the shape's box to the lamp: a wall or the ground is lit only
             // where a lamp is near it, however large it is.
-            const Vec3 local = glm::clamp(item.toLocal * (l.position - item.centre), -item.half, item.half);
-            const float d = glm::length(item.centre + item.linear * local - l.position);
+            const Vec3 local = glm::clamp(mesh.toLocal * (l.position - mesh.centre), -mesh.half, mesh.half);
+            const float d = glm::length(mesh.centre + mesh.linear * local - l.position);
             if (d < l.range) near[static_cast<std::size_t>(n++)] = {d, i};
         }
         if (n > kLampsPerMesh) {
@@ -515,17 +458,34 @@ void WorldRenderer::render(const Camera* camera, const Scene& lookScene, std::sp
     for (Item& i : m.opaque) reached(i);
     for (Item& i : m.clear) reached(i);
 
-    // Opaque: by lamps and shape, then front to back so that hidden faces fail the depth test early.
+    // Opaque: by lamps, then front to back so that hidden faces fail the depth test early.
     std::sort(m.opaque.begin(), m.opaque.end(), [](const Item& a, const Item& b) {
-        if (a.lamps != b.lamps) return a.lamps < b.lamps;
-        return a.shape != b.shape ? a.shape < b.shape : a.depth < b.depth;
+        return a.lamps != b.lamps ? a.lamps < b.lamps : a.depth < b.depth;
     });
     std::sort(m.clear.begin(), m.clear.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    m.upload.clear();
-    m.upload.reserve(m.opaque.size() + m.clear.size());
-    for (const Item& i : m.opaque) m.upload.push_back(i.data);
-    for (const Item& i : m.clear) m.upload.push_back(i.data);
-    m.stats.drawn = static_cast<int>(m.upload.size());
+    for (const Item& i : m.opaque) m.batch.add(*i.mesh, i.lamps);
+    m.batch.endPass();
+    for (const Item& i : m.clear) m.batch.add(*i.mesh, i.lamps);
+    const MeshBatch::Update fresh = m.batch.end(camPos);
+    m.stats.drawn = static_cast<int>(m.opaque.size() + m.clear.size());
+
+    // Covered pixels get the nearest depth, so that every mesh, the sky and the particles fail
+    // the depth test there before they are shaded.
+    if (!covered.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glClearDepth(0.0);
+        for (const Vec4& r : covered) {
+            const int x0 = std::clamp(static_cast<int>(std::ceil(r.x)), 0, width);
+            const int x1 = std::clamp(static_cast<int>(std::floor(r.z)), 0, width);
+            const int y0 = std::clamp(static_cast<int>(std::ceil(r.y)), 0, height);
+            const int y1 = std::clamp(static_cast<int>(std::floor(r.w)), 0, height);
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(x0, height - y1, x1 - x0, y1 - y0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glClearDepth(1.0);
+        glDisable(GL_SCISSOR_TEST);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -538,17 +498,21 @@ void WorldRenderer::render(const Camera* camera, const Scene& lookScene, std::sp
     const Vec3 sunColor = rgb(rs.sun) * std::clamp(rs.sunIntensity, 0.0f, 4.0f);
 
     // Lighting is done in linear light (squares of the colours), the fog on display values.
-    m.common = {viewProj, camPos, camForward, sunDir, sunColor * sunColor, rgb(rs.ambient) * rgb(rs.ambient), rgb(rs.fog),
+    m.common = {viewProj, camPos, sunDir, sunColor * sunColor, rgb(rs.ambient) * rgb(rs.ambient), rgb(rs.fog),
                 std::clamp(rs.fogDensity, 0.0f, 10.0f) * 1.4426950f};
     m.prepared.fill(false);
-    if (!m.upload.empty()) {
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.instanceVbo);
-        const auto bytes = static_cast<GLsizeiptr>(m.upload.size() * sizeof(Instance));
-        glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, m.upload.data());
-        m.drawRuns(m.opaque, 0);
+    glBindVertexArray(m.vao);
+    if (fresh.vertices) {
+        const auto& v = m.batch.vertices();
+        glBindBuffer(GL_ARRAY_BUFFER, m.meshVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(WorldVertex)), v.data(), GL_STREAM_DRAW);
     }
+    if (fresh.indices) {
+        const auto& idx = m.batch.indices();
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
+                     GL_STREAM_DRAW);
+    }
+    m.drawRuns(0);
 
     // The sky where nothing was drawn.
     {
@@ -577,7 +541,7 @@ void WorldRenderer::render(const Camera* camera, const Scene& lookScene, std::sp
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (!m.clear.empty()) {
         glBindVertexArray(m.vao);
-        m.drawRuns(m.clear, m.opaque.size());
+        m.drawRuns(1);
     }
     if (!m.particles.empty()) {
         glDisable(GL_CULL_FACE);

@@ -2,11 +2,14 @@
 // The 3D pass: every active object with an enabled MeshRenderer, seen from a camera, flat shaded
 // with the scene's sun and ambient light, up to kMaxLights point lights (the nearest to the
 // camera), exponential fog and a sky gradient; particle effects as camera-facing billboards.
-// Meshes of a shape are drawn instanced, opaque ones front to back, see-through ones (colour
-// alpha below 1) afterwards back to front. Needs a current GL context.
+// Meshes go to the GL in world space through a MeshBatch, a few draws per lamp set: opaque ones
+// front to back, see-through ones (colour alpha below 1) afterwards back to front. Needs a
+// current GL context.
 #include <memory>
 #include <span>
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -21,7 +24,7 @@ public:
         int drawn = 0;      // mesh instances drawn
         int culled = 0;     // outside the view
         int drawCalls = 0;
-        long triangles = 0;  // of the meshes drawn
+        long triangles = 0;  // handed to the GL (the faces turned towards the eye)
         int particles = 0;
         int lights = 0;
     };
@@ -33,8 +36,11 @@ public:
 
     bool init(std::string& error);
     // Clears to the sky colour of `lookScene` and draws the meshes of all `scenes` from `camera`
-    // (nothing but the clear without a camera) into the bound framebuffer.
-    void render(const Camera* camera, const Scene& lookScene, std::span<Scene* const> scenes, int width, int height);
+    // (nothing but the clear without a camera) into the bound framebuffer. Nothing is drawn in
+    // the `covered` rectangles (x0, y0, x1, y1 in pixels from the top left), which something
+    // opaque will be drawn over.
+    void render(const Camera* camera, const Scene& lookScene, std::span<Scene* const> scenes, int width, int height,
+                std::span<const Vec4> covered = {});
     const Stats& stats() const;
 
 private:
