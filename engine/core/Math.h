@@ -39,6 +39,8 @@ Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 float repeat(float t, float length);
 float lerp(float a, float b, float t);  // clamped
 float distance(const Vec3& a, const Vec3& b);
+// a + b held at the 32-bit limits instead of overflowing (saved counters, run totals).
+int saturatingAdd(int a, int b);
 }  // namespace math
 
 }  // namespace engine

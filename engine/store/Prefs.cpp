@@ -1,5 +1,7 @@
 #include "engine/store/Prefs.h"
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -25,10 +27,7 @@ void Prefs::deleteKey(std::string_view key) { current().deleteKey(key); }
 void Prefs::deleteAll() { current().deleteAll(); }
 
 void Prefs::addInt(std::string_view key, int delta, int def) {
-    const std::int64_t sum = static_cast<std::int64_t>(current().getInt(key, def)) + delta;
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    current().setInt(key, static_cast<int>(sum < lo ? lo : sum > hi ? hi : sum));
+    current().setInt(key, math::saturatingAdd(current().getInt(key, def), delta));
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "game/levels/CollectionManager.h"
 
-#include <climits>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,14 +26,6 @@ namespace {
 const engine::Statics::Registration resetCollectionManager([] { CollectionManager::instance.reset(); });
 
 constexpr double kCompletedScreenDelay = 2.0;
-
-// Run totals saturate like the saved counters do.
-int saturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
-}
 
 // The advert component is kept across scene loads, so it may live in either scene.
 engine::Component* findAdsCaller() {
@@ -62,8 +54,8 @@ void CollectionManager::Asign_Text() {
 }
 
 void CollectionManager::Add_Cash(int cash) {
-    itemsCollectedCounter = saturatingAdd(itemsCollectedCounter, 1);
-    collectedCash = saturatingAdd(collectedCash, cash);
+    itemsCollectedCounter = engine::math::saturatingAdd(itemsCollectedCounter, 1);
+    collectedCash = engine::math::saturatingAdd(collectedCash, cash);
     engine::Prefs::addInt(keys::Cash, cash, keys::CashDefault);
     Spawn_CashSplash(cash);
     Asign_Text();
@@ -133,7 +125,7 @@ void CollectionManager::Show_Rewarded_Video() {
 
 void CollectionManager::Double_Up_Coins() {
     engine::Prefs::addInt(keys::Cash, collectedCash, keys::CashDefault);
-    collectedCash = saturatingAdd(collectedCash, collectedCash);
+    collectedCash = engine::math::saturatingAdd(collectedCash, collectedCash);
     if (rewarded_btn) rewarded_btn->setActive(false);
     Asign_Text();
 }

@@ -25,13 +25,16 @@ const engine::Statics::Registration resetTimeManager([] { TimeManager::instance.
 constexpr float kWarningBelow = 20.0f;
 constexpr float kWarningOffBelow = 1.0f;
 constexpr double kFailScreenDelay = 2.0;
+// Whole seconds, truncated; nothing left below zero, and a scene value beyond the int range is
+// the largest one.
+int wholeSeconds(float secondsLeft) {
+    if (secondsLeft >= static_cast<float>(INT_MAX)) return INT_MAX;
+    return secondsLeft > 0 ? static_cast<int>(secondsLeft) : 0;
+}
 }  // namespace
 
 std::string TimeManager::formatTime(float secondsLeft) {
-    // Whole seconds, truncated; a scene value beyond the int range shows the largest one.
-    int whole = 0;
-    if (secondsLeft >= static_cast<float>(INT_MAX)) whole = INT_MAX;
-    else if (secondsLeft > 0) whole = static_cast<int>(secondsLeft);
+    const int whole = wholeSeconds(secondsLeft);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d", whole / 60, whole % 60);
     return buf;
@@ -48,7 +51,7 @@ void TimeManager::Update() {
         Game_Fail();
         return;
     }
-    const int whole = Timer >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(Timer);
+    const int whole = wholeSeconds(Timer);
     minutes = whole / 60;
     seconds = whole % 60;
     if (TimerText) TimerText->text = formatTime(Timer);

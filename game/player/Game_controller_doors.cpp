@@ -1,8 +1,8 @@
 // Game_controller: lockable doors, inner doors, the main door, keys, the case, peeking, and what
 // happens when the player body enters a trigger volume (doorway closers, vehicles, floor markers).
-#include <climits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -159,7 +159,7 @@ void Game_controller::OnclickKeyPicked() {
     else missing("Object_ToEatOrKeyPicked (the key)");
     setShown(Pick_Key, false, "Pick_Key");
     oneShot(Cartoon_eatingPickandDropSoundsource.get(), Pick_sound);
-    if (Numberof_KeysPicked < INT_MAX) ++Numberof_KeysPicked;
+    Numberof_KeysPicked = engine::math::saturatingAdd(Numberof_KeysPicked, 1);
     // The first key takes the first marker away, any later key the second one.
     if (Numberof_KeysPicked <= 1) {
         if (ParticleeffectOverOverKey) engine::scene::destroy(*ParticleeffectOverOverKey);

@@ -1,8 +1,8 @@
 // Game_controller: picking collectables, carrying and dropping a banana or an explosive, eating
 // the food, taking the rope and tying the neighbour up.
-#include <climits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -30,7 +30,6 @@ engine::Rigidbody* bodyOf(GameObject& object, const engine::Ref<engine::Rigidbod
     return probed.get();
 }
 
-int plusOne(int n) { return n < INT_MAX ? n + 1 : n; }
 }  // namespace
 
 void Game_controller::carryInHand(GameObject& object, engine::Rigidbody* body) {
@@ -83,7 +82,7 @@ void Game_controller::OnclickEat() {
     setShown(Eat_Button, false, "Eat_Button");
     if (Cartoon_eatingPickandDropSoundsource)
         oneShot(Cartoon_eatingPickandDropSoundsource.get(), Cartoon_eatingPickandDropSoundsource->clip);
-    Eated_objectsCounter = plusOne(Eated_objectsCounter);
+    Eated_objectsCounter = engine::math::saturatingAdd(Eated_objectsCounter, 1);
     if (FoodAte_Text && MustEatatleat_Count >= Eated_objectsCounter)
         FoodAte_Text->text = std::to_string(MustEatatleat_Count - Eated_objectsCounter);
     if (Eated_objectsCounter >= MustEatatleat_Count) Eated_Food = true;
