@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -79,6 +80,17 @@ void removeCreatedFile(const std::filesystem::path& file) {
     }
 }
 
+// "file:" + the path, escaped, asking SQLite to read the file as one that cannot change.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string out = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') out += c;
+        else out += fmt::format("%{:02X}", u);
+    }
+    return out + "?immutable=1";
+}
+
 std::string columnText(sqlite3_stmt* stmt, int column) {
     const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
     const int size = sqlite3_column_bytes(stmt, column);
@@ -149,6 +161,18 @@ struct Store::Db {
             close();
             readOnly = true;
             rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+            if (rc == SQLITE_OK) {
+                // A file in WAL mode needs its shared-memory index beside it; where that cannot
+                // be made (the folder is read-only too), the file is read as one that cannot change.
+                int probe = SQLITE_OK;
+                scalar("PRAGMA schema_version;", probe);
+                const int primary = probe & 0xff;
+                if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) {
+                    close();
+                    rc = sqlite3_open_v2(immutableUri(file).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                         nullptr);
+                }
+            }
             if (rc != SQLITE_OK) {
                 error = "the file is read-only and cannot be read: " + lastError();
                 return OpenResult::Unusable;
