@@ -286,6 +286,7 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     ui.Joistick = h.joystick;
     ui.cashPriceText = &price;
     ui.not_enough_popup = &popup;
+    ui.resultPanels = {&failed, &timeUp, &cleared};
     return h;
 }
 
