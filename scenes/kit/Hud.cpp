@@ -11,6 +11,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/levels/FailCause.h"
 #include "game/levels/Mission_objective.h"
 #include "game/player/GamePlay_UiController.h"
 #include "scenes/kit/DoorAnimations.h"
@@ -245,7 +246,8 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.failedPanel = &failed;
     icon(s, "Failed_icon", card, kTop, {0, -70}, {80, 80}, "close", palette::uiRed);
     label(s, "Failed_title", card, kTop, {0, -150}, {520, 60}, "Day failed", 48, palette::uiInk, TextAlign::Center, true);
-    label(s, "Failed_text", card, kCentre, {0, -20}, {520, 50}, "You were caught. Try again?", 28, palette::uiGrey);
+    h.failedReason = &label(s, "Failed_text", card, kCentre, {0, -20}, {540, 50}, game::failLine(game::FailCause::Caught), 28,
+                            palette::uiGrey);
     h.failedRestart = &pillButton(s, "Failed_restart", card, kBottom, {-130, 70}, {230, 76}, "Restart", palette::uiBlue, "restart");
     h.failedHome = &pillButton(s, "Failed_home", card, kBottom, {130, 70}, {230, 76}, "Home", palette::uiGrey, "home");
     failed.setActive(false);
@@ -253,8 +255,10 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     GameObject& timeUp = screen(s, "TimeUp_panel", &canvas, {600, 440}, palette::uiCard, &card);
     h.timeUpPanel = &timeUp;
     icon(s, "TimeUp_icon", card, kTop, {0, -70}, {80, 80}, "clock", palette::uiRed);
-    label(s, "TimeUp_title", card, kTop, {0, -150}, {520, 60}, "Time is up", 48, palette::uiInk, TextAlign::Center, true);
-    label(s, "TimeUp_text", card, kCentre, {0, -20}, {520, 50}, "The day is over. Try again?", 28, palette::uiGrey);
+    h.timeUpTitle = &label(s, "TimeUp_title", card, kTop, {0, -150}, {520, 60}, game::failTitle(game::FailCause::OutOfTime), 48,
+                           palette::uiInk, TextAlign::Center, true);
+    h.timeUpReason = &label(s, "TimeUp_text", card, kCentre, {0, -20}, {540, 50}, game::failLine(game::FailCause::OutOfTime), 28,
+                            palette::uiGrey);
     h.timeUpRestart = &pillButton(s, "TimeUp_restart", card, kBottom, {-130, 70}, {230, 76}, "Restart", palette::uiBlue, "restart");
     h.timeUpHome = &pillButton(s, "TimeUp_home", card, kBottom, {130, 70}, {230, 76}, "Home", palette::uiGrey, "home");
     timeUp.setActive(false);
