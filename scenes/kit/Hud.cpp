@@ -91,8 +91,10 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     night.setActive(false);
     h.nightVisionEffect = &night;
 
-    GameObject& cross = element(s, "Crosshair", &play, kCentre, {0, 0}, {12, 12});
-    imageOn(cross, "circle", Color::rgb(0xffffff, 0.75f), false);
+    // The aiming dot: white in a dark ring, so it shows on pale walls and in dark rooms alike.
+    GameObject& cross = element(s, "Crosshair", &play, kCentre, {0, 0}, {16, 16});
+    imageOn(cross, "circle", Color::rgb(0x11151b, 0.8f), false);
+    icon(s, "Crosshair_dot", &cross, kCentre, {0, 0}, {9, 9}, "circle", Color::rgb(0xffffff, 0.95f));
     cross.setActive(false);
     h.shownOnClose.push_back(&cross);
 
@@ -263,7 +265,7 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.timeUpHome = &pillButton(s, "TimeUp_home", card, kBottom, {130, 70}, {230, 76}, "Home", palette::uiGrey, "home");
     timeUp.setActive(false);
 
-    GameObject& cleared = screen(s, "Cleared_panel", &canvas, {660, 520}, palette::uiCard, &card);
+    GameObject& cleared = screen(s, "Cleared_panel", &canvas, {700, 520}, palette::uiCard, &card);
     h.clearedPanel = &cleared;
     icon(s, "Cleared_icon", card, kTop, {0, -70}, {84, 84}, "trophy", palette::white);
     label(s, "Cleared_title", card, kTop, {0, -150}, {560, 60}, "Day cleared!", 50, palette::uiInk, TextAlign::Center, true);
@@ -275,9 +277,9 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.clearedXp = &label(s, "Cleared_xp", card, kCentre, {-30, -5}, {200, 50}, "0", 30, palette::uiInk, TextAlign::Left, true);
     engine::Button& twice = pillButton(s, "Double_cash", card, kCentre, {130, -5}, {220, 60}, "Double", palette::uiAccent, "video");
     h.doubleCash = &twice.gameObject();
-    h.clearedRestart = &pillButton(s, "Cleared_restart", card, kBottom, {-200, 64}, {170, 72}, "Restart", palette::uiBlue, "restart");
-    h.clearedHome = &pillButton(s, "Cleared_home", card, kBottom, {0, 64}, {170, 72}, "Home", palette::uiGrey, "home");
-    h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {200, 64}, {170, 72}, "Next", palette::uiGreen, "next");
+    h.clearedRestart = &pillButton(s, "Cleared_restart", card, kBottom, {-215, 64}, {200, 72}, "Restart", palette::uiBlue, "restart");
+    h.clearedHome = &pillButton(s, "Cleared_home", card, kBottom, {0, 64}, {200, 72}, "Home", palette::uiGrey, "home");
+    h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {215, 64}, {200, 72}, "Next", palette::uiGreen, "next");
     cleared.setActive(false);
 
     ui.gameplay_panels = {&play, &pausePanel};
