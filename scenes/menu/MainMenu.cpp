@@ -34,27 +34,27 @@ const Color kWindowDark = Color::rgb(0x2a3550);
 // menu's light routine switches on and off).
 GameObject& house(engine::Scene& s, const std::string& name, Vec3 at, Vec3 size, Color wall, const std::string& lightsName) {
     GameObject& g = kit::group(s, name, nullptr, at);
-    kit::mesh(s, name + "_body", &g, MeshShape::Box, {0, size.y * 0.5f, 0}, size, wall);
-    kit::tilted(s, name + "_roof", &g, MeshShape::Wedge, {0, size.y + 1.1f, 0}, {size.x + 0.6f, 2.2f, size.z * 0.5f + 0.3f},
+    kit::mesh(s, name + "_body", &g, MeshShape::Box, at + Vec3{0, size.y * 0.5f, 0}, size, wall);
+    kit::tilted(s, name + "_roof", &g, MeshShape::Wedge, at + Vec3{0, size.y + 1.1f, -size.z * 0.25f - 0.15f}, {size.x + 0.6f, 2.2f, size.z * 0.5f + 0.3f},
                 {0, 0, 0}, palette::terracottaDark);
-    kit::tilted(s, name + "_roof_back", &g, MeshShape::Wedge, {0, size.y + 1.1f, size.z * 0.5f},
+    kit::tilted(s, name + "_roof_back", &g, MeshShape::Wedge, at + Vec3{0, size.y + 1.1f, size.z * 0.25f + 0.15f},
                 {size.x + 0.6f, 2.2f, size.z * 0.5f + 0.3f}, {0, 180, 0}, palette::terracottaDark);
-    kit::mesh(s, name + "_door", &g, MeshShape::Box, {0, 1.1f, -size.z * 0.5f - 0.02f}, {1.2f, 2.2f, 0.1f}, palette::walnut);
+    kit::mesh(s, name + "_door", &g, MeshShape::Box, at + Vec3{0, 1.1f, -size.z * 0.5f - 0.02f}, {1.2f, 2.2f, 0.1f}, palette::walnut);
     // Dark panes always; the lit ones sit just in front of them.
     const float wx = size.x * 0.28f;
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -wx : wx;
-        kit::mesh(s, name + "_pane_" + std::to_string(i), &g, MeshShape::Box, {x, size.y * 0.62f, -size.z * 0.5f - 0.03f},
+        kit::mesh(s, name + "_pane_" + std::to_string(i), &g, MeshShape::Box, at + Vec3{x, size.y * 0.62f, -size.z * 0.5f - 0.03f},
                   {1.3f, 1.2f, 0.06f}, kWindowDark);
     }
-    GameObject& lights = kit::group(s, lightsName, &g);
+    GameObject& lights = kit::group(s, lightsName, &g, at);
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -wx : wx;
         GameObject& w = kit::mesh(s, lightsName + "_window_" + std::to_string(i), &lights, MeshShape::Box,
                                   {x, size.y * 0.62f, -size.z * 0.5f - 0.06f}, {1.2f, 1.1f, 0.05f}, kWindowLit);
         w.getComponent<engine::MeshRenderer>()->emissive = true;
     }
-    GameObject& glow = kit::group(s, lightsName + "_glow", &lights, {0, size.y * 0.62f, -size.z * 0.5f - 1.2f});
+    GameObject& glow = kit::group(s, lightsName + "_glow", &lights, at + Vec3{0, size.y * 0.62f, -size.z * 0.5f - 1.2f});
     auto& l = glow.addComponent<engine::Light>();
     l.color = kWindowLit;
     l.range = 7;
@@ -81,7 +81,7 @@ void backdrop(engine::Scene& s, game::MenuController& menu) {
     kit::mesh(s, "Lawn", nullptr, MeshShape::Box, {0, -0.1f, 20}, {90, 0.2f, 60}, palette::grassDark);
     kit::mesh(s, "Street", nullptr, MeshShape::Box, {0, -0.02f, 3.5f}, {90, 0.06f, 4}, palette::asphalt);
     kit::mesh(s, "Pavement", nullptr, MeshShape::Box, {0, 0.0f, 6.3f}, {90, 0.12f, 1.6f}, palette::pavement);
-    GameObject& moon = kit::mesh(s, "Moon", nullptr, MeshShape::Sphere, {16, 17, 48}, {5, 5, 5}, Color::rgb(0xf4f0d8));
+    GameObject& moon = kit::mesh(s, "Moon", nullptr, MeshShape::Sphere, {-2, 19, 48}, {4, 4, 4}, Color::rgb(0xf4f0d8));
     moon.getComponent<engine::MeshRenderer>()->emissive = true;
     const Vec3 stars[] = {{-22, 20, 50}, {-12, 24, 52}, {-4, 19, 50}, {6, 25, 52}, {24, 22, 50}, {-28, 14, 48}, {30, 15, 50}};
     for (std::size_t i = 0; i < std::size(stars); ++i) {
@@ -98,24 +98,26 @@ void backdrop(engine::Scene& s, game::MenuController& menu) {
     kit::mesh(s, "Fence_rail", nullptr, MeshShape::Box, {0, 0.75f, 9}, {28, 0.12f, 0.1f}, palette::trim);
 
     // The tree with the owl, between the houses.
-    GameObject& tree = kit::group(s, "Tree", nullptr, {0.2f, 0, 12});
-    kit::mesh(s, "Tree_trunk", &tree, MeshShape::Cylinder, {0, 2.2f, 0}, {0.7f, 4.4f, 0.7f}, palette::darkWood);
-    kit::tilted(s, "Tree_branch", &tree, MeshShape::Cylinder, {-0.9f, 3.3f, -0.2f}, {0.28f, 2.2f, 0.28f}, {0, 0, 70},
+    const Vec3 treeAt{0.2f, 0, 12};
+    GameObject& tree = kit::group(s, "Tree", nullptr, treeAt);
+    kit::mesh(s, "Tree_trunk", &tree, MeshShape::Cylinder, treeAt + Vec3{0, 2.2f, 0}, {0.7f, 4.4f, 0.7f}, palette::darkWood);
+    kit::tilted(s, "Tree_branch", &tree, MeshShape::Cylinder, treeAt + Vec3{-0.9f, 3.3f, -0.2f}, {0.28f, 2.2f, 0.28f}, {0, 0, 70},
                 palette::darkWood);
-    kit::mesh(s, "Tree_crown", &tree, MeshShape::Sphere, {0, 5.6f, 0.4f}, {4.6f, 3.6f, 4.2f}, palette::hedge);
-    kit::mesh(s, "Tree_crown_2", &tree, MeshShape::Sphere, {-1.4f, 4.9f, 0.6f}, {2.8f, 2.4f, 2.8f}, palette::leaf);
-    GameObject& owl = kit::group(s, "Owl", &tree, {-1.5f, 3.75f, -0.25f});
-    kit::mesh(s, "Owl_body", &owl, MeshShape::Sphere, {0, 0, 0}, {0.6f, 0.75f, 0.55f}, Color::rgb(0x7a5a3c));
-    kit::mesh(s, "Owl_head", &owl, MeshShape::Sphere, {0, 0.5f, 0}, {0.55f, 0.5f, 0.5f}, Color::rgb(0x8c6a48));
-    kit::mesh(s, "Owl_face", &owl, MeshShape::Sphere, {0, 0.48f, -0.18f}, {0.42f, 0.32f, 0.2f}, Color::rgb(0xd9c3a0));
+    kit::mesh(s, "Tree_crown", &tree, MeshShape::Sphere, treeAt + Vec3{0, 5.6f, 0.4f}, {4.6f, 3.6f, 4.2f}, palette::hedge);
+    kit::mesh(s, "Tree_crown_2", &tree, MeshShape::Sphere, treeAt + Vec3{-1.4f, 4.9f, 0.6f}, {2.8f, 2.4f, 2.8f}, palette::leaf);
+    const Vec3 owlAt = treeAt + Vec3{-1.55f, 3.9f, -0.3f};
+    GameObject& owl = kit::group(s, "Owl", &tree, owlAt);
+    kit::mesh(s, "Owl_body", &owl, MeshShape::Sphere, owlAt + Vec3{0.000f, 0.000f, 0.000f}, {1.020f, 1.275f, 0.935f}, Color::rgb(0x7a5a3c));
+    kit::mesh(s, "Owl_head", &owl, MeshShape::Sphere, owlAt + Vec3{0.000f, 0.850f, 0.000f}, {0.935f, 0.850f, 0.850f}, Color::rgb(0x8c6a48));
+    kit::mesh(s, "Owl_face", &owl, MeshShape::Sphere, owlAt + Vec3{0.000f, 0.816f, -0.306f}, {0.714f, 0.544f, 0.340f}, Color::rgb(0xd9c3a0));
     for (int i = 0; i < 2; ++i) {
-        const float x = i == 0 ? -0.1f : 0.1f;
-        GameObject& eye = kit::mesh(s, "Owl_eye_" + std::to_string(i), &owl, MeshShape::Sphere, {x, 0.52f, -0.28f},
-                                    {0.12f, 0.12f, 0.06f}, Color::rgb(0xffe14d));
+        const float x = i == 0 ? -0.17f : 0.17f;
+        GameObject& eye = kit::mesh(s, "Owl_eye_" + std::to_string(i), &owl, MeshShape::Sphere, owlAt + Vec3{x, 0.88f, -0.47f},
+                                    {0.2f, 0.2f, 0.1f}, Color::rgb(0xffe14d));
         eye.getComponent<engine::MeshRenderer>()->emissive = true;
         menu.owl_eyes.emplace_back(&eye);
     }
-    kit::mesh(s, "Owl_beak", &owl, MeshShape::Sphere, {0, 0.42f, -0.3f}, {0.06f, 0.08f, 0.06f}, palette::gold);
+    kit::mesh(s, "Owl_beak", &owl, MeshShape::Sphere, owlAt + Vec3{0.000f, 0.714f, -0.510f}, {0.1f, 0.14f, 0.1f}, palette::gold);
 
     menu.house_light_1 = engine::Ref<GameObject>(s.find("House_light_1"));
     menu.house_light_2 = engine::Ref<GameObject>(s.find("House_light_2"));

@@ -63,7 +63,7 @@ void buildMainScreen(MenuBuild& m) {
     label(s, "Subtitle", &screen, kLeft, {250, 72}, {460, 40}, "Sneak in. Take it. Get out.", 26, colors::ink);
 
     // Continue, new game, levels, practice.
-    GameObject& cont = panel(s, "Continue_button", &screen, kRight, {-250, 110}, {440, 120}, colors::green, "pill");
+    GameObject& cont = panel(s, "Continue_button", &screen, kRight, {-250, 150}, {440, 120}, colors::green, "pill");
     cont.addComponent<engine::Button>();
     onMenu(*cont.getComponent<engine::Button>(), m.controllerObject, "ContinueBtnClicked");
     c.continue_btn = Ref<GameObject>(&cont);
@@ -71,12 +71,12 @@ void buildMainScreen(MenuBuild& m) {
                                                colors::ink, TextAlign::Center, true));
     c.day_num_continue_btn = Ref<engine::Text>(&label(s, "Continue_day", &cont, kCentre, {0, -30}, {400, 34}, "", 26,
                                                       colors::ink, TextAlign::Center, true));
-    onMenu(pillButton(s, "NewGame_button", &screen, kRight, {-250, -15}, {440, 86}, "New Game", colors::orange, "restart"),
+    onMenu(pillButton(s, "NewGame_button", &screen, kRight, {-250, 30}, {440, 86}, "New Game", colors::orange, "restart"),
            m.controllerObject, "Show_NewGameConfirmationMenu");
-    onMenu(pillButton(s, "Levels_button", &screen, kRight, {-250, -120}, {440, 86}, "Levels", colors::blue, "list"),
+    onMenu(pillButton(s, "Levels_button", &screen, kRight, {-250, -70}, {440, 86}, "Levels", colors::blue, "list"),
            m.controllerObject, "OnclickStartButton");
     engine::Button& practice =
-        pillButton(s, "Practice_button", &screen, kRight, {-250, -215}, {440, 70}, "Practice house", colors::purple, "walk");
+        pillButton(s, "Practice_button", &screen, kRight, {-250, -160}, {440, 70}, "Practice house", colors::purple, "walk");
     practice.bind([] {
         engine::Engine& e = engine::Engine::get();
         if (auto index = e.indexOfScene(PracticeHouse::kName)) e.loadScene(*index);

@@ -32,7 +32,7 @@ void keyboard(MenuBuild& m, GameObject& card, engine::InputField& field) {
             const char ch = row[i];
             const float x = -width * 0.5f + (key + gap) * (static_cast<float>(i) + 0.5f);
             GameObject& k = panel(m.scene, std::string("Key_") + ch, &card, kBottom,
-                                  {x, 200 - static_cast<float>(r) * (key + gap)}, {key, key}, colors::slot, "rounded");
+                                  {x, 250 - static_cast<float>(r) * (key + gap)}, {key, key}, colors::slot, "rounded");
             label(m.scene, std::string("Key_") + ch + "_label", &k, kCentre, {0, 0}, {key, key},
                   std::string(1, static_cast<char>(ch - 'a' + 'A')), 26, colors::ink, TextAlign::Center, true);
             k.addComponent<engine::Button>().bind([f = Ref<engine::InputField>(&field), ch] {
@@ -42,13 +42,13 @@ void keyboard(MenuBuild& m, GameObject& card, engine::InputField& field) {
             });
         }
     }
-    GameObject& space = panel(m.scene, "Key_space", &card, kBottom, {-60, 200 - 3 * (key + gap)}, {300, key}, colors::slot,
+    GameObject& space = panel(m.scene, "Key_space", &card, kBottom, {-60, 250 - 3 * (key + gap)}, {300, key}, colors::slot,
                               "rounded");
     label(m.scene, "Key_space_label", &space, kCentre, {0, 0}, {300, key}, "space", 22, colors::muted);
     space.addComponent<engine::Button>().bind([f = Ref<engine::InputField>(&field)] {
         if (f) f->type(" ");
     });
-    GameObject& back = panel(m.scene, "Key_backspace", &card, kBottom, {150, 200 - 3 * (key + gap)}, {110, key},
+    GameObject& back = panel(m.scene, "Key_backspace", &card, kBottom, {150, 250 - 3 * (key + gap)}, {110, key},
                              colors::red, "rounded");
     icon(m.scene, "Key_backspace_icon", &back, kCentre, {0, 0}, {36, 36}, "back", colors::ink);
     back.addComponent<engine::Button>().bind([f = Ref<engine::InputField>(&field)] {
@@ -64,20 +64,20 @@ void buildProfileScreens(MenuBuild& m) {
 
     // ---- create profile ----
     GameObject* create = nullptr;
-    GameObject& card = screenCard(s, "CreateProfile", &m.canvas, {940, 660}, "New thief", &create);
+    GameObject& card = screenCard(s, "CreateProfile", &m.canvas, {960, 600}, "New thief", &create);
     c.allScreens.emplace_back(create);
     label(s, "CreateProfile_hint", &card, kTop, {0, -70}, {860, 36}, "Pick a face and a name", 26, colors::muted);
     const int avatars = static_cast<int>(c.avatarSprites.size());
     for (int i = 0; i < avatars; ++i) {
         const float x = (static_cast<float>(i) - (static_cast<float>(avatars) - 1) * 0.5f) * 136.0f;
-        GameObject& b = panel(s, "Avatar_" + std::to_string(i), &card, kTop, {x, -150}, {120, 120}, colors::gold,
+        GameObject& b = panel(s, "Avatar_" + std::to_string(i), &card, kTop, {x, -160}, {120, 120}, colors::gold,
                               i == c.selectedAvatar ? c.avatarSelectedSprite : c.avatarNotSelectedSprite);
         icon(s, "Avatar_" + std::to_string(i) + "_picture", &b, kCentre, {0, 0}, {84, 84}, c.avatarSprites[static_cast<std::size_t>(i)],
              colors::ink);
         onMenu(b.addComponent<engine::Button>(), m.controllerObject, "SelectAvatar", std::to_string(i));
         c.avatarSelectionBtns.emplace_back(&b);
     }
-    GameObject& fieldObject = panel(s, "Name_field", &card, kTop, {0, -250}, {460, 64}, colors::ink, "rounded");
+    GameObject& fieldObject = panel(s, "Name_field", &card, kTop, {-130, -270}, {440, 64}, colors::ink, "rounded");
     auto& field = fieldObject.addComponent<engine::InputField>();
     field.placeholder = "Your name";
     field.characterLimit = 16;
@@ -89,7 +89,7 @@ void buildProfileScreens(MenuBuild& m) {
     c.nameText = Ref<engine::InputField>(&field);
     keyboard(m, card, field);
     engine::Button& confirm =
-        pillButton(s, "Profile_continue", &card, kBottom, {300, 46}, {260, 70}, "Continue", colors::green, "check");
+        pillButton(s, "Profile_continue", &card, kTop, {250, -270}, {260, 70}, "Continue", colors::green, "check");
     onMenu(confirm, m.controllerObject, "Continue_NameAndAvatar");
     c.avatarContinueBtn = Ref<GameObject>(&confirm.gameObject());
 
