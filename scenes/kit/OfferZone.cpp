@@ -26,9 +26,10 @@ GameObject* OfferZone::carried() const {
     if (!p) return nullptr;
     const engine::Camera* eyes = p->gameObject().getComponentInChildren<engine::Camera>();
     if (!eyes) return nullptr;
-    // What the hands hold hangs under the eyes with its own rigid body.
+    // What the hands hold hangs under the eyes with its own rigid body; taken valuables hang
+    // there too, switched off.
     for (GameObject* c : eyes->gameObject().children())
-        if (!c->destroyed() && c->getComponent<engine::Rigidbody>()) return c;
+        if (!c->destroyed() && c->activeSelf() && c->getComponent<engine::Rigidbody>()) return c;
     return nullptr;
 }
 
