@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/visual/Camera.h"
+#include "game/Names.h"
 #include "game/player/Game_controller.h"
 
 namespace scenes::kit {
@@ -13,9 +14,9 @@ using engine::GameObject;
 
 namespace {
 bool isPlayer(const engine::Collider& other) {
-    if (other.gameObject().compareTag("Player")) return true;
+    if (other.gameObject().compareTag(game::tags::Player)) return true;
     const engine::Rigidbody* body = other.attachedRigidbody();
-    return body && body->gameObject().compareTag("Player");
+    return body && body->gameObject().compareTag(game::tags::Player);
 }
 
 bool present(const engine::Ref<GameObject>& g) { return g && !g->destroyed(); }
