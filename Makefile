@@ -22,7 +22,7 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the menu and the fifteen days exist, the game opens on the practice house.
+# `make play` opens the practice house; `make play PLAY_ARGS=` starts at the menu.
 PLAY_ARGS ?= --scene practice
 
 play: build

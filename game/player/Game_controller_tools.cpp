@@ -1,5 +1,5 @@
-// Game_controller: the shop tools (hand-tool switch, night vision, pick lock, the two messages).
-// Their behaviour comes in a later step; until then each operation says so in the debug log.
+// Game_controller: the shop tools' operations (hand-tool switch, night vision, pick lock, the two
+// messages). Each writes one line naming itself to the debug log and changes nothing else.
 #include <string>
 
 #include "engine/core/GameObject.h"
