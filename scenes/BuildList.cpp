@@ -1,6 +1,7 @@
 #include "scenes/BuildList.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/icons/GameIcons.h"
 #include "scenes/menu/MainMenu.h"
 #include "scenes/practice/PracticeHouse.h"
 #include "scenes/sounds/GameSounds.h"
@@ -9,6 +10,7 @@ namespace scenes {
 
 void registerAll(engine::Engine& engine) {
     GameSounds::registerAll();
+    GameIcons::registerAll();
     engine.setBuildList({{MainMenu::kName, MainMenu::build}});
     engine.addExtraScene({PracticeHouse::kName, PracticeHouse::build});
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The game's icons, as recipes for the engine's icon pen: the HUD's actions and tools (hand, door,
+// key, eye, rope, lamp, binoculars, pick lock, ...), the menu's (gear, sound, cart, video, user,
+// ...), the pictures (coin, star, food, banana, bomb, gift, trophy, cash) and the six avatars.
+// registerAll hands them to the engine at start-up.
+namespace scenes {
+
+class GameIcons {
+public:
+    static void registerAll();
+};
+
+}  // namespace scenes
