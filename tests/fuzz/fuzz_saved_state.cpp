@@ -90,8 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 'r': sqlite3_bind_double(insert, 3, std::strtod(value.c_str(), nullptr)); break;
             default: sqlite3_bind_null(insert, 3); break;
         }
-        sqlite3_step(insert);
+        const bool stored = sqlite3_step(insert) == SQLITE_DONE;  // the game's layout refuses odd kinds
         sqlite3_reset(insert);
+        if (!stored) continue;
         expected.erase(key);
         if (kind == 0 && type == 'i' && number >= INT_MIN && number <= INT_MAX)
             expected[key] = static_cast<int>(number);
@@ -106,9 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto store = engine::Store::open(file);
         if (!store->persistent()) std::abort();  // a bad file is moved aside, never a dead end
         if (layout <= 1 && ourId) {
-            // The game's own layout (or one with the same key): every row that fits is read back as it was written. (A text
-            // key with an integer value of the same digits can differ in SQLite's affinity; the
-            // expectation follows what was bound, which is what the file holds.)
+            // The game's own layout (or one with the same key): every row that fits is read back
+            // as it was written.
             if (store->size() != expected.size()) std::abort();
             for (const auto& [key, value] : expected) {
                 if (const int* i = std::get_if<int>(&value)) {
