@@ -177,6 +177,7 @@ void Game_controller::Togle_BtnClicked() {
     if (runBtnBtn && look < runBtnSprites.size()) runBtnBtn->sprite = runBtnSprites[look];
     else if (!runBtnBtn) missing("runBtnBtn");
     else missing("runBtnSprites (two sprites)");
+    if (runBtnText && look < runBtnLabels.size()) runBtnText->text = runBtnLabels[look];
     Looping_soundEffects* loops = footsteps();
     if (run) {
         run = false;
@@ -254,6 +255,8 @@ void Game_controller::reflect(engine::Reflector& r) {
     r.field("run", run);
     r.field("runBtnSprites", runBtnSprites);
     r.field("runBtnBtn", runBtnBtn);
+    r.field("runBtnLabels", runBtnLabels);
+    r.field("runBtnText", runBtnText);
     r.field("aGamePlay_UiController", aGamePlay_UiController);
     r.field("Pick_button", Pick_button);
     r.field("drop_button", drop_button);

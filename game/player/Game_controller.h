@@ -48,6 +48,9 @@ public:
     bool run = false;
     std::vector<std::string> runBtnSprites;  // [0] walk pace, [1] run pace
     engine::Ref<engine::Image> runBtnBtn;
+    // The pace written on the toggle, so it says what it does: [0] walk pace, [1] run pace.
+    std::vector<std::string> runBtnLabels;
+    engine::Ref<engine::Text> runBtnText;
     engine::Ref<GamePlay_UiController> aGamePlay_UiController;
     engine::Ref<engine::Button> Pick_button;
     engine::Ref<engine::Button> drop_button;
