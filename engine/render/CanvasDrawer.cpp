@@ -58,7 +58,6 @@ Look inherited(const GameObject& g) {
                 l.dim *= 0.6f;
                 l.grey = true;
             }
-            if (!b->pressed) l.dim *= std::clamp(b->restingOpacity, 0.0f, 1.0f);
         }
         if (p->getComponent<Canvas>()) break;
     }

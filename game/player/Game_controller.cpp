@@ -209,6 +209,10 @@ Looping_soundEffects* Game_controller::footsteps() {
     return loops;
 }
 
+void Game_controller::say(const std::string& line) {
+    if (auto* ui = hud()) ui->Show_Line(line);
+}
+
 GamePlay_UiController* Game_controller::hud() {
     if (!aGamePlay_UiController) missing("aGamePlay_UiController");
     return aGamePlay_UiController.get();

@@ -214,6 +214,8 @@ private:
     // Helpers.
     Looping_soundEffects* footsteps();
     GamePlay_UiController* hud();
+    // A short line in the HUD's popup saying what an action did.
+    void say(const std::string& line);
     void setShown(const engine::Ref<engine::Button>& button, bool shown, const char* field);
     void setAnimFlag(const char* flag, bool value);
     bool animFlag(const char* flag) const;

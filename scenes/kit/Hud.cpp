@@ -110,6 +110,13 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
 
     // Counters along the top.
     h.cashCounter = &counter(s, "Cash_counter", &play, kTopLeft, {150, -48}, {250, 60}, "coin", palette::white, "0");
+    // The mark on the cash counter once the day's target is reached.
+    GameObject& reached = panel(s, "Cash_target_reached", h.cashCounter->gameObject().parent(), kRight, {28, 0}, {44, 44},
+                                palette::uiGreen, "circle");
+    reached.getComponent<engine::Image>()->raycastTarget = false;
+    icon(s, "Cash_target_reached_icon", &reached, kCentre, {0, 0}, {26, 26}, "check", palette::white);
+    reached.setActive(false);
+    h.cashTarget = &reached;
     h.itemsCounter = &counter(s, "Items_counter", &play, kTopLeft, {130, -116}, {210, 52}, "case", palette::gold, "0");
     GameObject& timer = panel(s, "Level_timer", &play, kTop, {0, -48}, {210, 62}, palette::uiDark, "pill");
     timer.getComponent<engine::Image>()->raycastTarget = false;

@@ -109,6 +109,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     cash.completedScreen = h.clearedPanel;
     cash.objectHideWhenClear = {h.playPanel};
     cash.rewarded_btn = h.doubleCash;
+    cash.targetReachedMark = h.cashTarget;
     L.cash = &cash;
     GameObject& templates = s.createObject("PrefabManager");
     L.prefabs = &templates.addComponent<game::PrefabManager>();
