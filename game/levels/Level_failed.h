@@ -22,9 +22,10 @@ public:
     engine::Ref<Sound_controller> Sound_controls;
     bool Failed_once = false;
 
-    // Does nothing when the panel has been shown already (tested before the wait only); otherwise
-    // waits `time` seconds of real time, then shows the panel, hides the player, stops all sounds,
-    // sets the time scale to 0 and sets Failed_once. Start it with startRoutine on the caller.
+    // Does nothing when the panel has been shown already (tested before the wait only). Otherwise
+    // the day counts as lost from then on (DayOutcome), and after `time` seconds of real time it
+    // shows the panel, hides the player, stops all sounds, sets the time scale to 0 and sets
+    // Failed_once. Start it with startRoutine on the caller.
     engine::Routine MissionFailed(float time);
 
     void reflect(engine::Reflector& r) override;
