@@ -18,10 +18,10 @@ void Level14_manager::Update() {
     if (player->Key_Picked && player->Main_doorOpened) finishOnce(Call_Once, Game_Controls, kFinishWait);
     if (player->Key_Picked && !CalledOnce) {
         CalledOnce = true;
-        if (engine::AudioSource* laugh = need(Baby_Laughing, "Baby_Laughing (a second sound source on the object)"))
+        if (engine::AudioSource* laugh = need(Baby_Laughing, "Baby_Laughing"))
             laugh->setEnabled(true);
         if (!Baby_SoundEffects.empty() && Baby_SoundEffects.front()) Baby_SoundEffects.front()->setEnabled(false);
-        else faults_.missing(*this, "Baby_SoundEffects (a sound source on the object)");
+        else faults_.report(*this, "no sound source on the object for Baby_SoundEffects; skipped");
     }
 }
 

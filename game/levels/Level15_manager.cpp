@@ -38,7 +38,7 @@ engine::Routine Level15_manager::Close_The_MaindoorOneFinalTime() {
     show(Door_Open_Object, "Door_Open_Object", false);
     show(Door_Closed_Object, "Door_Closed_Object", false);
     if (auto* slam = getComponent<engine::AudioSource>()) slam->setEnabled(true);
-    else faults_.missing(*this, "a sound source on the script's object");
+    else faults_.report(*this, "no sound source on the object for the closing door; skipped");
 }
 
 void Level15_manager::reflect(engine::Reflector& r) {

@@ -33,16 +33,16 @@ void Level_cleared::Awake() {
     Time_remainingUntoClear = Call_clearafterT;
     audios.clear();
     for (auto* s : gameObject().getComponents<engine::AudioSource>()) audios.emplace_back(s);
-    if (audios.size() < 2) faults_.missing(*this, "audios (two sound sources on the object)");
+    if (audios.size() < 2) faults_.report(*this, "fewer than two sound sources on the object (typing, bubble switch); skipped");
     Game_controls = getComponent<Game_controller>();
-    if (!Game_controls) faults_.missing(*this, "Game_controls (a Game_controller on the same object)");
+    if (!Game_controls) faults_.report(*this, "no Game_controller on the object for Game_controls; the flag trigger is off");
 }
 
 void Level_cleared::Update() {
     if (Start_countdown) {
         Time_remainingUntoClear -= engine::Time::deltaTime();
         if (Timer_toBe_displayed) Timer_toBe_displayed->text = wholeSecondsText(Time_remainingUntoClear);
-        else faults_.missing(*this, "Timer_toBe_displayed");
+        else faults_.report(*this, "Timer_toBe_displayed is empty; skipped");
         if (Time_remainingUntoClear <= kCountdownEndsAt) Start_countdown = false;
     }
     if (Now && !Calledonce) lookTrigger();
@@ -55,7 +55,7 @@ void Level_cleared::Update() {
 void Level_cleared::lookTrigger() {
     engine::Camera* eyes = engine::Camera::main();
     if (!eyes) {
-        faults_.missing(*this, "main camera (for the look at the clear object)");
+        faults_.report(*this, "no main camera to look at the clear object; skipped");
         return;
     }
     const engine::Transform& t = eyes->transform();
@@ -75,7 +75,7 @@ void Level_cleared::clearingSequence() {
         Bubble_particlesOnclear->gameObject().setActive(true);
         Bubble_particlesOnclear->play();
     } else {
-        faults_.missing(*this, "Bubble_particlesOnclear");
+        faults_.report(*this, "Bubble_particlesOnclear is empty; skipped");
     }
     startRoutine(Activate_objectiveachieved());
     if (engine::AudioSource* s = source(kSwitchSource, "Bubble_switch_source"))
@@ -86,7 +86,7 @@ void Level_cleared::clearingSequence() {
 
 engine::AudioSource* Level_cleared::source(std::size_t index, const char* role) {
     if (index < audios.size() && audios[index]) return audios[index].get();
-    faults_.missing(*this, role);
+    faults_.report(*this, std::string(role) + " is empty; skipped");
     return nullptr;
 }
 
@@ -95,7 +95,7 @@ engine::Routine Level_cleared::Activate_objectiveachieved() {
     co_await engine::RealSeconds(kCardDelay);
     if (!self) co_return;
     if (Objective_achieved) Objective_achieved->setActive(true);
-    else faults_.missing(*this, "Objective_achieved");
+    else faults_.report(*this, "Objective_achieved is empty; skipped");
     startRoutine(Display_Result());
 }
 
@@ -109,7 +109,7 @@ engine::Routine Level_cleared::Display_Result() {
         if (Animatedtext_tobeDisplayed)
             Animatedtext_tobeDisplayed->text = typewriter::firstCharacters(Char_array, character_index);
         else
-            faults_.missing(*this, "Animatedtext_tobeDisplayed");
+            faults_.report(*this, "Animatedtext_tobeDisplayed is empty; skipped");
         ++character_index;
         if (engine::AudioSource* s = source(kTypewriterSource, "Typewritersound_source"))
             if (s->clip) s->playOneShot(s->clip);
@@ -122,12 +122,12 @@ engine::Routine Level_cleared::Missionaccomplished() {
     co_await engine::RealSeconds(delay);
     if (!self) co_return;
     if (Cleared_panel) Cleared_panel->setActive(true);
-    else faults_.missing(*this, "Cleared_panel");
+    else faults_.report(*this, "Cleared_panel is empty; skipped");
     if (Sound_controls) Sound_controls->StopallSounds = true;
-    else faults_.missing(*this, "Sound_controls");
+    else faults_.report(*this, "Sound_controls is empty; skipped");
     if (Objective_achieved) Objective_achieved->setActive(false);
     if (Third_Person_Controller) Third_Person_Controller->setActive(false);
-    else faults_.missing(*this, "Third_Person_Controller");
+    else faults_.report(*this, "Third_Person_Controller is empty; skipped");
     engine::Time::setTimeScale(0.0f);
     Cleared_Once = true;
 }

@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/levels/SceneFaults.h"
+#include "game/watchers/SceneFaults.h"
 
 namespace engine {
 class AudioSource;

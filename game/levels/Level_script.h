@@ -3,10 +3,12 @@
 // then set the player controller's MissionAccomplished), started at most once through a once-flag
 // of the script's own, and one scene-fault line for each reference its scene left empty, after
 // which the step that needs it is skipped.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/levels/SceneFaults.h"
+#include "game/watchers/SceneFaults.h"
 
 namespace game {
 
@@ -26,7 +28,7 @@ protected:
     template <class T>
     T* need(const engine::Ref<T>& ref, const char* field) {
         if (T* t = ref.get()) return t;
-        faults_.missing(*this, field);
+        faults_.report(*this, std::string(field) + " is empty; skipped");
         return nullptr;
     }
 
