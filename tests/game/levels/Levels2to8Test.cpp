@@ -11,7 +11,7 @@ class Levels2to8Test : public ScriptsTest {};
 
 TEST_F(Levels2to8Test, Level5TheKeyMakesTheCellarADoorAndKeyWithFoodClears) {
     GameObject* cellar = nullptr;
-    script<Level5_manager>(5, [&](Scene& s, Outcome&, Level5_manager& l) {
+    script<Level5_manager>(5, [&](Scene& s, Outcome&, Watchers&, Level5_manager& l) {
         cellar = &s.createObject("Cellar_door");
         l.AddLayer_to = cellar;
     });

@@ -48,7 +48,7 @@ TEST_F(Levels9to15Test, AFinishAlreadyWaitingClearsThoughThePlayerIsCaught) {
 TEST_F(Levels9to15Test, Level14ChangesTheBabysSoundsAtTheKeyAndClearsWithTheFrontDoor) {
     AudioSource* crying = nullptr;
     AudioSource* laughing = nullptr;
-    script<Level14_manager>(14, [&](Scene&, Outcome&, Level14_manager& l) {
+    script<Level14_manager>(14, [&](Scene&, Outcome&, Watchers&, Level14_manager& l) {
         crying = &l.gameObject().addComponent<AudioSource>();
         crying->clip = longClip("baby_cry");
         crying->playOnAwake = true;
@@ -75,7 +75,7 @@ TEST_F(Levels9to15Test, Level14ChangesTheBabysSoundsAtTheKeyAndClearsWithTheFron
 class Level15Test : public Levels9to15Test {
 protected:
     Level15_manager& build(bool presetCallOnce = false) {
-        return script<Level15_manager>(15, [&](Scene& s, Outcome&, Level15_manager& l) {
+        return script<Level15_manager>(15, [&](Scene& s, Outcome&, Watchers&, Level15_manager& l) {
             closed = &hidden(s, "Door_closed");
             open = &s.createObject("Door_open");
             again = &hidden(s, "Door_close_again");
