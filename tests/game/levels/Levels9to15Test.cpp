@@ -1,13 +1,19 @@
 // The scripts of days 9 to 15: each day's condition, its once-flags and its listed corners.
 #include "ScriptsFixture.h"
 #include "game/levels/Level10_manager.h"
+#include "game/levels/Level11_manager.h"
+#include "game/levels/Level12_manager.h"
 #include "game/levels/Level14_manager.h"
 #include "game/levels/Level15_manager.h"
+#include "game/levels/Level9_Manager.h"
 
 namespace levelstest {
 namespace {
 
 using game::Level10_manager;
+using game::Level11_manager;
+using game::Level12_manager;
+using game::Level9_Manager;
 using game::Level14_manager;
 using game::Level15_manager;
 
@@ -16,6 +22,21 @@ class Levels9to15Test : public ScriptsTest {};
 class FailHost : public Component {
     TT_COMPONENT(FailHost)
 };
+
+TEST_F(Levels9to15Test, Level9NeedsTheCaseAndAThrowInEitherOrder) {
+    for (const bool caseFirst : {true, false}) {
+        SCOPED_TRACE(caseFirst ? "case first" : "throw first");
+        script<Level9_Manager>(9);
+        if (caseFirst) o.gc->Case_Opened = true;
+        else w.thrown->Counting_objects = 1;
+        realSeconds(4.0);
+        EXPECT_FALSE(o.gc->MissionAccomplished);
+        o.gc->Case_Opened = true;
+        w.thrown->Counting_objects = 1;
+        frames(1);
+        expectClearedAfter(3.0);
+    }
+}
 
 TEST_F(Levels9to15Test, Level10ClearsThreeSecondsAfterTheTie) {
     script<Level10_manager>(10);
@@ -43,6 +64,75 @@ TEST_F(Levels9to15Test, AFinishAlreadyWaitingClearsThoughThePlayerIsCaught) {
     // Both end screens are up; the cleared one was shown last.
     EXPECT_TRUE(o.failedPanel->activeSelf());
     EXPECT_TRUE(o.panel->activeSelf());
+}
+
+TEST_F(Levels9to15Test, Level11TheEleventhThrowStartsTheBabyAndOnlyThenDoes_door_3Count) {
+    AudioSource* baby = nullptr;
+    GameObject* door3 = nullptr;
+    auto& l = script<Level11_manager>(11, [&](Scene& s, Outcome& out, Watchers&, Level11_manager& m) {
+        GameObject& voice = s.createObject("Baby_voice");
+        baby = &voice.addComponent<AudioSource>();
+        baby->clip = longClip("baby");
+        baby->playOnAwake = true;
+        baby->setEnabled(false);
+        m.Baby_Voice_Source = baby;
+        door3 = &ahead(s, "door_3", 2.0f);  // in front of the player's level-11 probe
+        door3->setLayer(10);
+        m.Door_toRemovelayer = door3;
+        out.gc->Level11_manages = &m;
+    });
+    w.thrown->Counting_objects = 10;
+    realSeconds(3.0);
+    EXPECT_FALSE(baby->enabled());
+    EXPECT_FALSE(o.gc->Door_Found);  // looking at it before the voice does not count
+    w.thrown->Counting_objects = 11;
+    frames(1);
+    realSeconds(1.9);
+    EXPECT_FALSE(l.Sound_played);
+    realSeconds(0.15);
+    EXPECT_TRUE(baby->isPlaying());
+    EXPECT_TRUE(l.Sound_played);
+    EXPECT_EQ(door3->layer(), 0);
+    frames(1);
+    EXPECT_TRUE(o.gc->Door_Found);
+    expectClearedAfter(3.0);
+}
+
+TEST_F(Levels9to15Test, Level12JudgesTheTasksWhenThePlayersCountdownEnds) {
+    struct Case {
+        const char* what;
+        bool countdown;  // the scene starts the player controller's countdown
+        bool food, key;
+        bool clears;     // else fails
+        double endsAt;   // when the countdown ends
+    };
+    const Case cases[] = {
+        {"both done early", true, true, true, true, 1.5},
+        {"the key missing", true, true, false, false, 1.5},
+        {"no countdown at all", false, false, false, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script<Level12_manager>(12, [&](Scene&, Outcome& out, Watchers&, Level12_manager&) {
+            out.gc->Time_Based = c.countdown;
+            out.gc->Totaltimefor_Level = 2.0f;  // ends with 0.5 s left
+            out.gc->Eated_Food = c.food;
+            out.gc->Key_Picked = c.key;
+        });
+        if (c.endsAt > 0) {
+            realSeconds(c.endsAt - 0.1);
+            EXPECT_TRUE(o.gc->Time_Based);
+            realSeconds(0.15);
+        }
+        EXPECT_FALSE(o.gc->Time_Based);
+        realSeconds(2.9);
+        EXPECT_FALSE(o.gc->MissionAccomplished);
+        EXPECT_FALSE(o.failedPanel->activeSelf());
+        realSeconds(0.15);
+        EXPECT_EQ(o.gc->MissionAccomplished, c.clears);
+        frames(1);
+        EXPECT_EQ(o.failedPanel->activeSelf(), !c.clears);
+    }
 }
 
 TEST_F(Levels9to15Test, Level14ChangesTheBabysSoundsAtTheKeyAndClearsWithTheFrontDoor) {
