@@ -190,6 +190,10 @@ const std::vector<std::string>& SceneValidator::checkedComponents() {
         "Game_controller", "Looping_soundEffects", "GamePlay_UiController", "Level_failed", "TimeManager",
         "CollectionManager", "Mission_objective", "PrefabManager", "AddCashSplashAnim", "Joystick", "OfferZone",
         "Level_cleared", "Neighbour_controller", "Neighbour_animationController", "Searching_forPlayer",
+        // The level scripts: every reference they hold is needed by some step of their day.
+        "Level2", "Level3_Manager", "Level4_manager", "Level5_manager", "Level6_manager", "Level7_manager",
+        "Level8_Manager", "Level9_Manager", "Level10_manager", "Level11_manager", "Level12_manager",
+        "Level13_Manager", "Level14_manager", "Level15_manager",
     };
     return types;
 }
