@@ -88,6 +88,15 @@ struct Settings {
     // The settings in force for the game (the defaults until use() is called).
     static Settings& current();
     static void use(const Settings& settings);
+
+    // The file the player's choices go to (empty: nowhere, as in headless and scenario runs).
+    static void useFile(const std::filesystem::path& file);
+    static const std::filesystem::path& file();
+    // Writes look_sensitivity, master_volume and fullscreen of `settings` into `file`, keeping
+    // everything else in it; a file that is not TOML is left alone. False (one log line, and
+    // `error` when given) when nothing was written.
+    static bool savePlayerChoices(const std::filesystem::path& file, const Settings& settings,
+                                  std::string* error = nullptr);
 };
 
 }  // namespace engine

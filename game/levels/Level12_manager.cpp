@@ -17,7 +17,8 @@ void Level12_manager::Update() {
         finishOnce(Call_Once, Game_Controls, kFinishWait);
     } else {
         Call_Once = true;
-        if (Level_failed* failed = need(Level_Fails, "Level_Fails")) startRoutine(failed->MissionFailed(kFailWait));
+        if (Level_failed* failed = need(Level_Fails, "Level_Fails"))
+            startRoutine(failed->MissionFailed(kFailWait, FailCause::OutOfTime));
     }
 }
 

@@ -25,7 +25,8 @@ void Slip_or_fail::countdown(const Neighbour_controller& neighbour) {
     Timer -= engine::Time::deltaTime();
     if (engine::Text* t = need(Time_text, "Time_text")) t->text = wholeSecondsText(Timer);
     if (Timer <= kCountdownEndsAt) {
-        if (Level_failed* failed = need(Level_Fails, "Level_Fails")) startRoutine(failed->MissionFailed(0.0f));
+        if (Level_failed* failed = need(Level_Fails, "Level_Fails"))
+            startRoutine(failed->MissionFailed(0.0f, FailCause::OutOfTime));
         Start_Counter = false;
     }
 }

@@ -127,7 +127,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
         oneShot(Sound_source.get(), Scream_sound);
         if (Gui_Controls && Gui_Controls->Joistick) Gui_Controls->Joistick->gameObject().setActive(false);
         else missing("Gui_Controls.Joistick");
-        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay));
+        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay, FailCause::Vehicle));
         else missing("Failed_script (the vehicle hit does not fail the level)");
     }
     if (volume.compareTag("Floor_Number")) {

@@ -76,6 +76,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     failed.Failed_panel = h.failedPanel;
     failed.Third_person_Controller = h.movementRig;
     failed.Sound_controls = L.sounds;
+    failed.Failed_reason = h.failedReason;
     L.failed = &failed;
 
     // The cleared flow: its two sources (typing, then the bubbles' switch) on the body itself.
@@ -120,6 +121,8 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
         timer.Timer_animator = h.timerDisplay->getComponent<engine::Animator>();
         timer.failScreen = h.timeUpPanel;
         timer.objectsHideWhenOver = {h.playPanel};
+        timer.failTitleText = h.timeUpTitle;
+        timer.failReasonText = h.timeUpReason;
         h.timerText->text = game::TimeManager::formatTime(setup.timerSeconds);
         L.timer = &timer;
     } else {
