@@ -138,6 +138,8 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.timerWarning = &warning;
     h.countdownText = &label(s, "Countdown_text", &play, kTop, {0, -170}, {200, 50}, "", 40, palette::butter,
                              TextAlign::Center, true);
+    h.clearSeconds = &label(s, "Clear_seconds", &play, kTop, {0, -230}, {200, 56}, "", 44, palette::uiGreen,
+                            TextAlign::Center, true);
 
     // The price label of the reach probe.
     GameObject& price = panel(s, "cashPriceText", &play, kCentre, {0, -120}, {260, 100}, palette::uiDark, "rounded");
@@ -292,6 +294,15 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.clearedHome = &pillButton(s, "Cleared_home", card, kBottom, {0, 64}, {200, 72}, "Home", palette::uiGrey, "home");
     h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {215, 64}, {200, 72}, "Next", palette::uiGreen, "next");
     cleared.setActive(false);
+
+    // Over everything, so a second clear shows it on top of the cleared panel.
+    GameObject& achieved = panel(s, "Objective_achieved", &canvas, kTop, {0, -150}, {640, 120}, palette::uiCard);
+    achieved.getComponent<engine::Image>()->raycastTarget = false;
+    icon(s, "Objective_achieved_icon", &achieved, kLeft, {60, 0}, {64, 64}, "check", palette::uiGreen);
+    h.objectiveAchievedText = &label(s, "Objective_achieved_text", &achieved, kCentre, {40, 0}, {520, 100}, "", 40,
+                                     palette::uiInk, TextAlign::Center, true);
+    achieved.setActive(false);
+    h.objectiveAchieved = &achieved;
 
     ui.gameplay_panels = {&play, &pausePanel};
     ui.Mission_objective = &mission;

@@ -38,6 +38,7 @@ struct Hud {
     engine::GameObject* failedPanel = nullptr;
     engine::GameObject* timeUpPanel = nullptr;
     engine::GameObject* clearedPanel = nullptr;
+    engine::GameObject* objectiveAchieved = nullptr;  // the card typed out before the cleared panel
 
     // Movement.
     engine::GameObject* movementRig = nullptr;  // Third_Person_Controller
@@ -82,6 +83,8 @@ struct Hud {
     engine::GameObject* timerDisplay = nullptr;
     engine::Text* timerText = nullptr;
     engine::GameObject* timerWarning = nullptr;
+    engine::Text* clearSeconds = nullptr;           // seconds left before the cleared panel
+    engine::Text* objectiveAchievedText = nullptr;  // typed out on the card
     engine::Text* clearedCash = nullptr;
     engine::Text* clearedItems = nullptr;
     engine::Text* clearedXp = nullptr;

@@ -8,10 +8,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/levels/AddCashSplashAnim.h"
 #include "game/levels/CollectionManager.h"
+#include "game/levels/Level_cleared.h"
 #include "game/levels/Level_failed.h"
 #include "game/levels/PrefabManager.h"
 #include "game/levels/TimeManager.h"
@@ -76,6 +78,37 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     failed.Sound_controls = L.sounds;
     failed.Failed_reason = h.failedReason;
     L.failed = &failed;
+
+    // The cleared flow: its two sources (typing, then the bubbles' switch) on the body itself.
+    auto& typing = body.addComponent<engine::AudioSource>();
+    typing.clip = engine::AudioLibrary::get("typewriter_tick");
+    auto& bubbleSwitch = body.addComponent<engine::AudioSource>();
+    bubbleSwitch.clip = engine::AudioLibrary::get("bubbles");
+    GameObject& bubbles = s.createObject("Bubble_particles", L.player.eyes);
+    bubbles.transform().setLocalPosition({0, -0.3f, 1.6f});
+    auto& fx = bubbles.addComponent<engine::ParticleEffect>();
+    fx.playOnAwake = false;
+    fx.loop = false;
+    fx.duration = 1.2f;
+    fx.rate = 60.0f;
+    fx.lifetime = 1.6f;
+    fx.speed = 0.8f;
+    fx.size = 0.12f;
+    fx.spread = 0.9f;
+    fx.color = engine::Color{0.75f, 0.9f, 1.0f, 0.8f};
+    bubbles.setActive(false);
+    auto& cleared = body.addComponent<game::Level_cleared>();
+    cleared.Call_clearafterT = setup.clearAfter;
+    cleared.Timer_toBe_displayed = h.clearSeconds;
+    cleared.Bubble_particlesOnclear = fx;
+    cleared.Objective_achieved = h.objectiveAchieved;
+    cleared.Animatedtext_tobeDisplayed = h.objectiveAchievedText;
+    cleared.Char_array = setup.achieved;
+    cleared.speed = 0.05f;
+    cleared.Cleared_panel = h.clearedPanel;
+    cleared.Third_Person_Controller = h.movementRig;
+    cleared.Sound_controls = L.sounds;
+    L.cleared = &cleared;
 
     if (setup.timerSeconds > 0) {
         GameObject& timerObject = s.createObject("TimeManager");
