@@ -46,6 +46,11 @@ void GamePlay_UiController::soundon_buttonclick() {
 }
 
 void GamePlay_UiController::gameplay_buttons(int value) {
+    if ((value == 1 || value == 3) && resultShowing()) {
+        Log::info("a result is showing: no pause or resume");
+        Log::info(std::to_string(panel_number) + "    panel_number");
+        return;
+    }
     switch (value) {
         case 1: {  // resume
             soundon_buttonclick();
@@ -232,6 +237,12 @@ engine::AudioSource* GamePlay_UiController::warningSound() {
     return sound;
 }
 
+bool GamePlay_UiController::resultShowing() const {
+    for (const auto& panel : resultPanels)
+        if (panel && panel->activeInHierarchy()) return true;
+    return false;
+}
+
 void GamePlay_UiController::missing(const std::string& what) {
     if (!reportedMissing_.insert(what).second) return;
     Log::warn("GamePlay_UiController on \"" + gameObject().name() + "\": " + what + " is missing; skipped");
@@ -255,6 +266,7 @@ void GamePlay_UiController::reflect(engine::Reflector& r) {
     r.field("button_sound", button_sound);
     r.field("gameplay_music", gameplay_music);
     r.field("Allsound_sources", Allsound_sources);
+    r.field("resultPanels", resultPanels);
 
     r.operation("gameplay_buttons", [this](int value) { gameplay_buttons(value); });
     r.operation("Home_Btn_Clicked", [this] { Home_Btn_Clicked(); });

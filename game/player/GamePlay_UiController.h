@@ -40,6 +40,9 @@ public:
     engine::AudioClipPtr button_sound;
     engine::Ref<engine::AudioSource> gameplay_music;
     engine::Ref<Sound_controller> Allsound_sources;
+    // The result panels (failed, time up, cleared): while one is up, pause and resume do nothing,
+    // so the game never goes on behind a result.
+    std::vector<engine::Ref<engine::GameObject>> resultPanels;
 
     void gameplay_buttons(int value);
     void Home_Btn_Clicked();
@@ -66,6 +69,7 @@ private:
     engine::AudioSource* warningSound();
     Looping_soundEffects* footsteps();
     void missing(const std::string& what);
+    bool resultShowing() const;
     std::set<std::string> reportedMissing_;
 };
 

@@ -13,6 +13,7 @@
 #include "game/player/Door.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
+#include "game/watchers/Neighbour_controller.h"
 
 namespace game {
 
@@ -126,7 +127,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
         oneShot(Sound_source.get(), Scream_sound);
         if (Gui_Controls && Gui_Controls->Joistick) Gui_Controls->Joistick->gameObject().setActive(false);
         else missing("Gui_Controls.Joistick");
-        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay));
+        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay, FailCause::Vehicle));
         else missing("Failed_script (the vehicle hit does not fail the level)");
     }
     if (volume.compareTag("Floor_Number")) {
@@ -190,11 +191,10 @@ void Game_controller::OnclickPeek_Button() {
     setShown(Peek_nutton, false, "Peek_nutton");
     NeedtoPeek_first = false;
 
-    // The peek also ends the neighbour's phone call.
-    engine::Component* neighbour = Neighbour_Controls.get();
-    if (!neighbour) neighbour = gameObject().scene().findComponentByTypeName("Neighbour_controller");
-    if (!neighbour || !neighbour->callOperation("Done_withTalking"))
-        missing("Neighbour_Controls (no Neighbour_controller with Done_withTalking; the phone call goes on)");
+    // The peek also ends the neighbour's phone call, hosted here so that it runs on whatever
+    // happens to the neighbour meanwhile.
+    if (Neighbour_Controls) startRoutine(Neighbour_Controls->Done_withTalking());
+    else missing("Neighbour_Controls (the phone call goes on)");
 
     if (GameObject* body = engine::scene::findWithTag("Neighbour")) {
         if (auto* voice = body->getComponent<engine::AudioSource>()) voice->mute = false;

@@ -11,6 +11,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/levels/FailCause.h"
 #include "game/levels/Mission_objective.h"
 #include "game/player/GamePlay_UiController.h"
 #include "scenes/kit/DoorAnimations.h"
@@ -90,8 +91,10 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     night.setActive(false);
     h.nightVisionEffect = &night;
 
-    GameObject& cross = element(s, "Crosshair", &play, kCentre, {0, 0}, {12, 12});
-    imageOn(cross, "circle", Color::rgb(0xffffff, 0.75f), false);
+    // The aiming dot: white in a dark ring, so it shows on pale walls and in dark rooms alike.
+    GameObject& cross = element(s, "Crosshair", &play, kCentre, {0, 0}, {16, 16});
+    imageOn(cross, "circle", Color::rgb(0x11151b, 0.8f), false);
+    icon(s, "Crosshair_dot", &cross, kCentre, {0, 0}, {9, 9}, "circle", Color::rgb(0xffffff, 0.95f));
     cross.setActive(false);
     h.shownOnClose.push_back(&cross);
 
@@ -245,7 +248,8 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.failedPanel = &failed;
     icon(s, "Failed_icon", card, kTop, {0, -70}, {80, 80}, "close", palette::uiRed);
     label(s, "Failed_title", card, kTop, {0, -150}, {520, 60}, "Day failed", 48, palette::uiInk, TextAlign::Center, true);
-    label(s, "Failed_text", card, kCentre, {0, -20}, {520, 50}, "You were caught. Try again?", 28, palette::uiGrey);
+    h.failedReason = &label(s, "Failed_text", card, kCentre, {0, -20}, {540, 50}, game::failLine(game::FailCause::Caught), 28,
+                            palette::uiGrey);
     h.failedRestart = &pillButton(s, "Failed_restart", card, kBottom, {-130, 70}, {230, 76}, "Restart", palette::uiBlue, "restart");
     h.failedHome = &pillButton(s, "Failed_home", card, kBottom, {130, 70}, {230, 76}, "Home", palette::uiGrey, "home");
     failed.setActive(false);
@@ -253,13 +257,15 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     GameObject& timeUp = screen(s, "TimeUp_panel", &canvas, {600, 440}, palette::uiCard, &card);
     h.timeUpPanel = &timeUp;
     icon(s, "TimeUp_icon", card, kTop, {0, -70}, {80, 80}, "clock", palette::uiRed);
-    label(s, "TimeUp_title", card, kTop, {0, -150}, {520, 60}, "Time is up", 48, palette::uiInk, TextAlign::Center, true);
-    label(s, "TimeUp_text", card, kCentre, {0, -20}, {520, 50}, "The day is over. Try again?", 28, palette::uiGrey);
+    h.timeUpTitle = &label(s, "TimeUp_title", card, kTop, {0, -150}, {520, 60}, game::failTitle(game::FailCause::OutOfTime), 48,
+                           palette::uiInk, TextAlign::Center, true);
+    h.timeUpReason = &label(s, "TimeUp_text", card, kCentre, {0, -20}, {540, 50}, game::failLine(game::FailCause::OutOfTime), 28,
+                            palette::uiGrey);
     h.timeUpRestart = &pillButton(s, "TimeUp_restart", card, kBottom, {-130, 70}, {230, 76}, "Restart", palette::uiBlue, "restart");
     h.timeUpHome = &pillButton(s, "TimeUp_home", card, kBottom, {130, 70}, {230, 76}, "Home", palette::uiGrey, "home");
     timeUp.setActive(false);
 
-    GameObject& cleared = screen(s, "Cleared_panel", &canvas, {660, 520}, palette::uiCard, &card);
+    GameObject& cleared = screen(s, "Cleared_panel", &canvas, {700, 520}, palette::uiCard, &card);
     h.clearedPanel = &cleared;
     icon(s, "Cleared_icon", card, kTop, {0, -70}, {84, 84}, "trophy", palette::white);
     label(s, "Cleared_title", card, kTop, {0, -150}, {560, 60}, "Day cleared!", 50, palette::uiInk, TextAlign::Center, true);
@@ -271,9 +277,9 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.clearedXp = &label(s, "Cleared_xp", card, kCentre, {-30, -5}, {200, 50}, "0", 30, palette::uiInk, TextAlign::Left, true);
     engine::Button& twice = pillButton(s, "Double_cash", card, kCentre, {130, -5}, {220, 60}, "Double", palette::uiAccent, "video");
     h.doubleCash = &twice.gameObject();
-    h.clearedRestart = &pillButton(s, "Cleared_restart", card, kBottom, {-200, 64}, {170, 72}, "Restart", palette::uiBlue, "restart");
-    h.clearedHome = &pillButton(s, "Cleared_home", card, kBottom, {0, 64}, {170, 72}, "Home", palette::uiGrey, "home");
-    h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {200, 64}, {170, 72}, "Next", palette::uiGreen, "next");
+    h.clearedRestart = &pillButton(s, "Cleared_restart", card, kBottom, {-215, 64}, {200, 72}, "Restart", palette::uiBlue, "restart");
+    h.clearedHome = &pillButton(s, "Cleared_home", card, kBottom, {0, 64}, {200, 72}, "Home", palette::uiGrey, "home");
+    h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {215, 64}, {200, 72}, "Next", palette::uiGreen, "next");
     cleared.setActive(false);
 
     ui.gameplay_panels = {&play, &pausePanel};
@@ -286,6 +292,7 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     ui.Joistick = h.joystick;
     ui.cashPriceText = &price;
     ui.not_enough_popup = &popup;
+    ui.resultPanels = {&failed, &timeUp, &cleared};
     return h;
 }
 

@@ -86,6 +86,9 @@ struct Hud {
     engine::Text* clearedXp = nullptr;
     engine::GameObject* doubleCash = nullptr;
     engine::Text* objectiveAgainText = nullptr;
+    engine::Text* failedReason = nullptr;  // why the day was lost, on the failed panel
+    engine::Text* timeUpTitle = nullptr;   // and on the failure screen
+    engine::Text* timeUpReason = nullptr;
 
     // Buttons of the screens.
     engine::Button* resume = nullptr;  // "Resume_button"

@@ -74,6 +74,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     failed.Failed_panel = h.failedPanel;
     failed.Third_person_Controller = h.movementRig;
     failed.Sound_controls = L.sounds;
+    failed.Failed_reason = h.failedReason;
     L.failed = &failed;
 
     if (setup.timerSeconds > 0) {
@@ -87,6 +88,8 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
         timer.Timer_animator = h.timerDisplay->getComponent<engine::Animator>();
         timer.failScreen = h.timeUpPanel;
         timer.objectsHideWhenOver = {h.playPanel};
+        timer.failTitleText = h.timeUpTitle;
+        timer.failReasonText = h.timeUpReason;
         h.timerText->text = game::TimeManager::formatTime(setup.timerSeconds);
         L.timer = &timer;
     } else {
