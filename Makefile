@@ -29,8 +29,8 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the menu and the fifteen days exist, the game opens on the practice house.
-PLAY_ARGS ?= --scene practice
+# The game opens on the menu (scene 0); PLAY_ARGS="--scene practice" starts in the practice house.
+PLAY_ARGS ?=
 
 play: build
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
@@ -39,7 +39,6 @@ play: build
 	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless instead." \
 	       "Other modes without a window: ./$(BUILD)/tiptoe --headless [--scene NAME] [--frames N]," \
 	       "./$(BUILD)/tiptoe --scenario FILE."; \
-	  ./$(BUILD)/tiptoe --headless; \
 	  ./$(BUILD)/tiptoe --headless $(PLAY_ARGS); \
 	fi
 

@@ -108,6 +108,8 @@ int runWindow(const AppOptions& options) {
     Inspector inspector;
     input.setInspector(&inspector);
     input.setLookSensitivity(settings.lookSensitivity);
+    float lookSensitivity = settings.lookSensitivity;
+    bool fullscreen = wo.fullscreen;
 
     FrameStats stats, logic, drawing, showing;  // whole frames and their parts
     std::uint64_t noticeShown = 0;  // the PlayerNotice serial on show
@@ -135,6 +137,13 @@ int runWindow(const AppOptions& options) {
         last = now;
         const float step = counted ? fixedStep : std::clamp(measured, 0.0f, kMaxRealStep);
 
+        // The menu's settings change these while the game runs.
+        const Settings& live = Settings::current();
+        if (live.lookSensitivity != lookSensitivity) input.setLookSensitivity(lookSensitivity = live.lookSensitivity);
+        if (live.fullscreen != fullscreen && !capture) {
+            fullscreen = live.fullscreen;
+            if (!window.setFullscreen(fullscreen)) Log::warn(std::string("the window cannot change: ") + SDL_GetError());
+        }
         input.update(step);
         engine.tick(step);
         AudioOutput::frame();

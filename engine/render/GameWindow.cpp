@@ -105,6 +105,11 @@ void GameWindow::close() {
 
 bool GameWindow::isOpen() const { return impl_->window && impl_->context; }
 
+bool GameWindow::setFullscreen(bool on) {
+    if (!impl_->window || impl_->offscreen) return false;
+    return SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 int GameWindow::drawableWidth() const {
     if (impl_->offscreen) return impl_->fboW;
     int w = 0, h = 0;

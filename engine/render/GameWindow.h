@@ -28,6 +28,8 @@ public:
     bool open(const WindowOptions& options, std::string& error);
     void close();
     bool isOpen() const;
+    // Full screen (the desktop's size) or windowed; nothing offscreen. False when SDL refuses.
+    bool setFullscreen(bool on);
 
     // What is drawn, in pixels (the offscreen target's size when offscreen).
     int drawableWidth() const;

@@ -194,6 +194,9 @@ public:
     engine::Routine Door_Open_Sound();
     engine::Routine Close_Wait();
     engine::Routine Main_Door_Sound();
+    engine::Routine Switch_routine();
+    engine::Routine Pick_lock_routine(engine::Ref<engine::GameObject> working);
+    engine::Routine Show_message(engine::Ref<engine::GameObject> message, bool vibrate);
 
     // Lifecycle.
     void Awake() override;

@@ -161,6 +161,10 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.nightVision = &roundButton(s, "night_vision_btn", &play, kTopRight, {-48, -204}, kEdgeButton, "binoculars", kTool);
     h.nightVisionLock = &lockOverlay(s, "Night_vision_lock", h.nightVision->gameObject());
     h.nightVision->interactable = false;
+    // The locks take a tap: it says which tool to get.
+    h.nightVisionLock->addComponent<engine::Button>();
+    h.switchWeaponsLock = &lockOverlay(s, "Switch_weapons_lock", h.switchWeapons->gameObject());
+    h.switchWeaponsLock->addComponent<engine::Button>();
     h.runToggle = &roundButton(s, "Run_toggle", &play, kLeft, {48, 20}, kEdgeButton, "walk", kButtonDark, "WALK");
     h.runIcon = h.runToggle->gameObject().findChild("Run_toggle_icon")->getComponent<engine::Image>();
     for (engine::Button* b : {h.pause, h.objectiveButton, h.switchWeapons, h.nightVision, h.runToggle}) {
@@ -202,6 +206,11 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
           palette::white);
     lampPopup.setActive(false);
     h.lampPopup = &lampPopup;
+    GameObject& binocularsPopup = panel(s, "Binoculars_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
+    label(s, "Binoculars_popup_text", &binocularsPopup, kCentre, {0, 0}, {620, 76}, "Buy the binoculars in the shop to see.",
+          28, palette::white);
+    binocularsPopup.setActive(false);
+    h.binocularsPopup = &binocularsPopup;
     GameObject& popup = panel(s, "not_enough_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
     label(s, "not_enough_popup_text", &popup, kCentre, {0, 0}, {620, 76}, "", 28, palette::white);
     popup.setActive(false);

@@ -71,6 +71,8 @@ struct Hud {
     engine::GameObject* pickLockLock = nullptr;
     engine::GameObject* pickLockWorking = nullptr;
     engine::GameObject* lampPopup = nullptr;
+    engine::GameObject* switchWeaponsLock = nullptr;  // shown while no hand tool is owned; a tap asks for the lamp
+    engine::GameObject* binocularsPopup = nullptr;
 
     // Labels and counters.
     engine::GameObject* priceLabel = nullptr;  // "cashPriceText"

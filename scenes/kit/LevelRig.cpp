@@ -22,6 +22,7 @@
 #include "game/player/Game_controller.h"
 #include "game/player/Sound_controller.h"
 #include "scenes/kit/DoorAnimations.h"
+#include "scenes/kit/LockWhileDisabled.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/StartBindings.h"
@@ -230,6 +231,9 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     for (const auto& [button, op] : actions) button->bind(body, kPlayer, op);
     h.nightVision->bind(body, kPlayer, "Activate_Night_Vision", {h.nightVisionEffect->name()});
     h.pickLock->getComponent<Button>()->bind(body, kPlayer, "Open_door_using_pick_lock", {h.pickLockWorking->name()});
+    h.nightVisionLock->getComponent<Button>()->bind(body, kPlayer, "Purchase_Binoculors", {h.binocularsPopup->name()});
+    h.switchWeaponsLock->getComponent<Button>()->bind(body, kPlayer, "Display_unlock_lamp_message");
+    h.switchWeaponsLock->addComponent<LockWhileDisabled>().button = h.switchWeapons;
 
     h.pause->bind(canvas, kHud, "gameplay_buttons", {"3"});
     h.resume->bind(canvas, kHud, "gameplay_buttons", {"1"});
