@@ -28,6 +28,7 @@
 #include "engine/render/UiBatch.h"
 #include "engine/store/PlayerNotice.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/houses/HouseScene.h"
 
 namespace {
 
@@ -127,7 +128,13 @@ int runWindow(const AppOptions& options) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
-            else input.handle(e);
+            else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F5 && !e.key.repeat) {
+                // Designers: the house rebuilt from its file, the player where he stands.
+                input.releaseAll();
+                PlayerNotice::post(scenes::HouseScene::reloadActive());
+            } else {
+                input.handle(e);
+            }
         }
         if (quit || Device::quitRequested()) break;
 
