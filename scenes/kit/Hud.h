@@ -38,6 +38,7 @@ struct Hud {
     engine::GameObject* failedPanel = nullptr;
     engine::GameObject* timeUpPanel = nullptr;
     engine::GameObject* clearedPanel = nullptr;
+    engine::GameObject* vehicleHitView = nullptr;  // shown at once on a vehicle hit
 
     // Movement.
     engine::GameObject* movementRig = nullptr;  // Third_Person_Controller
