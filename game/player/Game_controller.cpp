@@ -347,6 +347,7 @@ void Game_controller::reflect(engine::Reflector& r) {
     r.field("Neighbour_Controls", Neighbour_Controls);
     r.field("Player_On_Floor", Player_On_Floor);
     r.field("blood_particles", blood_particles);
+    r.field("vehicleHit_view", vehicleHit_view);
     r.field("Gui_Controls", Gui_Controls);
     r.field("Failed_script", Failed_script);
     // Tools.

@@ -138,6 +138,9 @@ public:
     engine::Ref<engine::GameObject> particle_effectsoverPeekpoint;
     engine::Ref<Neighbour_controller> Neighbour_Controls;
     int Player_On_Floor = 1;
+    // The view the player gets at once when a vehicle hits him, until the failed panel shows:
+    // the camera would otherwise end up inside the vehicle.
+    engine::Ref<engine::GameObject> vehicleHit_view;
     engine::Ref<engine::GameObject> blood_particles;
     engine::Ref<GamePlay_UiController> Gui_Controls;
     engine::Ref<Level_failed> Failed_script;

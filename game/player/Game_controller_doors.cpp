@@ -127,6 +127,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
             missing("rb_player");
         }
         if (blood_particles) blood_particles->setActive(true);
+        if (vehicleHit_view) vehicleHit_view->setActive(true);
         oneShot(Sound_source.get(), Scream_sound);
         if (Gui_Controls && Gui_Controls->Joistick) Gui_Controls->Joistick->gameObject().setActive(false);
         else missing("Gui_Controls.Joistick");

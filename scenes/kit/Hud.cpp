@@ -265,6 +265,13 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.closeInstructions = &pillButton(s, "Instructions_close", card, kBottom, {0, 60}, {260, 74}, "Got it", palette::uiGreen, "check");
     help.setActive(false);
 
+    // ---- the view after a vehicle hit, until the failed panel ------------------------------
+    GameObject& hitView = shade(s, "Vehicle_hit_view", &canvas, Color::rgb(0x2a0a0c, 0.97f));
+    label(s, "Vehicle_hit_text", &hitView, kCentre, {0, 0}, {900, 80}, game::failReason(game::FailCause::Vehicle), 44,
+          palette::white, TextAlign::Center, true);
+    hitView.setActive(false);
+    h.vehicleHitView = &hitView;
+
     // ---- the end screens -----------------------------------------------------------------
     GameObject& failed = screen(s, "Failed_panel", &canvas, {600, 440}, palette::uiCard, &card);
     h.failedPanel = &failed;

@@ -39,6 +39,7 @@ struct Hud {
     engine::GameObject* timeUpPanel = nullptr;
     engine::GameObject* clearedPanel = nullptr;
     engine::GameObject* objectiveAchieved = nullptr;  // the card typed out before the cleared panel
+    engine::GameObject* vehicleHitView = nullptr;  // shown at once on a vehicle hit
 
     // Movement.
     engine::GameObject* movementRig = nullptr;  // Third_Person_Controller

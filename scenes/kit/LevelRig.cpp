@@ -190,6 +190,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     gc.switch_weapons_child_sprite = h.weaponIcon;
     gc.Time_text = h.countdownText;
     gc.Failed_script = &failed;
+    gc.vehicleHit_view = h.vehicleHitView;
     gc.PlayertoOpen_mainDoor = setup.mainDoorOpens;
     gc.NeedtoPeek_first = setup.peekFirst;
     gc.open_controller_0 = DoorAnimations::innerOpen();
