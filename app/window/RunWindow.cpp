@@ -15,6 +15,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HostSystem.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/FrameStats.h"
@@ -49,6 +50,10 @@ void preferSoundServersWithoutCards() {
 int runWindow(const AppOptions& options) {
     using namespace engine;
     const Settings& settings = Settings::current();
+    if (!options.screenshot.empty() && !HostSystem::screenshots()) {
+        fail("--screenshot: frames cannot be written to files here");
+        return 1;
+    }
     const bool capture = !options.screenshot.empty();
     const bool counted = options.frames.has_value() || capture;
     const int frames = options.frames ? std::max(*options.frames, 1) : 1;
@@ -109,14 +114,17 @@ int runWindow(const AppOptions& options) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     int exitCode = 0;
-    for (int frame = 0;; ++frame) {
+    int frame = 0;
+    // One frame per call; false ends the game. The host may call it from its own loop (a
+    // browser), so everything it touches lives until the end of this function.
+    auto runFrame = [&]() -> bool {
         bool quit = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
             else input.handle(e);
         }
-        if (quit || Device::quitRequested()) break;
+        if (quit || Device::quitRequested()) return false;
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const float measured = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
@@ -158,8 +166,10 @@ int runWindow(const AppOptions& options) {
             window.finish();
             firstFrame = FrameStats::secondsSinceProcessStart();
         }
-        if (lastFrame) break;
-    }
+        ++frame;
+        return !lastFrame;
+    };
+    HostSystem::runMainLoop(runFrame);
     if (options.frames) {
         std::printf("tiptoe: %s\n", stats.summary().c_str());
         std::printf("tiptoe: medians: engine frame %.2f ms, drawing %.2f ms, showing %.2f ms\n", logic.median(),

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <system_error>
 
+#include "engine/core/HostSystem.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -312,6 +313,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
     }
     store->db_ = std::move(db);
     store->path_ = file;
+    HostSystem::savedFilesChanged();  // a new or moved-aside file
     return store;
 }
 
@@ -399,7 +401,9 @@ void Store::erase(const std::string& key) {
 
 bool Store::writeRow(const std::string& key, const Value* value) {
     ++sqlWrites_;
-    return value ? db_->put(key, *value) : db_->drop(key);
+    const bool ok = value ? db_->put(key, *value) : db_->drop(key);
+    HostSystem::savedFilesChanged();
+    return ok;
 }
 
 // Rewrites the whole table from memory in one transaction, after an earlier write was lost.
@@ -412,6 +416,7 @@ bool Store::resync() {
         if (ok) ok = db_->exec("COMMIT;") == SQLITE_OK;
         if (!ok) sqlite3_exec(db_->handle, "ROLLBACK;", nullptr, nullptr, nullptr);
     }
+    HostSystem::savedFilesChanged();
     if (ok) {
         dirty_ = false;
         db_->skippedRows = 0;

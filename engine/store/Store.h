@@ -9,6 +9,8 @@
 // - A file that is not a readable store is moved aside to "<name>.corrupt-YYYYmmdd-HHMMSS" and
 //   play goes on from defaults with a fresh file; a folder or file that cannot be written gives
 //   an in-memory store. Either way one warning line goes to the log and nothing throws.
+// - After each write to the file the host is told (HostSystem::savedFilesChanged), so that a
+//   browser copies the file to the page's lasting storage.
 // - A write that fails (disk full, file locked by another process) logs one warning; the value
 //   still changes in memory and the next write tries to bring the whole file up to date again.
 #include <cstdint>
