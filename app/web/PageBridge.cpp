@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -59,6 +60,12 @@ EMSCRIPTEN_KEEPALIVE const char* tiptoe_buttons() {
                            jsonText(g->name()), w.x, w.y, w.w, w.h);
     }
     answer() = out + "]";
+    return answer().c_str();
+}
+
+// The file the saved state is kept in, or ":memory:" when it is not kept.
+EMSCRIPTEN_KEEPALIVE const char* tiptoe_save_file() {
+    answer() = engine::Prefs::current().path().string();
     return answer().c_str();
 }
 
