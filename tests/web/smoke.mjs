@@ -6,7 +6,8 @@
 //     the saved state, taps the menu's first button and sees the game answer, closes the page
 //     and opens it again, and checks that the menu comes back with the saved values.
 //   node tests/web/smoke.mjs WEB_BUILD_DIR --scene NAME [--frames N] [--shots DIR]
-//     opens one scene, lets it run for N frames (default 300) and prints the frame times.
+//     opens one scene, taps its front button (a day's objective card), lets it run for N frames
+//     (default 300) and prints the frame times.
 // Exit code 0 when it passes, 1 when not, 77 when it cannot run here (no web build, no Chromium,
 // no browser driver), with one line saying why. The browser comes from TIPTOE_CHROMIUM or PATH;
 // the driver is playwright-core, installed by scripts/web-deps into WEB_BUILD_DIR/deps/smoke.
@@ -248,6 +249,13 @@ async function sceneRun(context, base) {
   const { page, errors, firstFrameMs } = await openPage(context, base, '?scene=' + encodeURIComponent(opts.scene));
   const scene = JSON.parse(await call(page, 'tiptoe_scene', 'string', [], []));
   check(scene.name === opts.scene, `the page opens the scene "${opts.scene}", found "${scene.name}"`);
+  // A day opens on its objective card: its button (the front one) starts the day.
+  await waitForFrames(page, 20, 30);
+  const front = JSON.parse(await call(page, 'tiptoe_buttons', 'string', [], []))[0];
+  if (front) {
+    console.log(`tapping "${front.name}"`);
+    await tapCanvas(page, front.x + front.w / 2, front.y + front.h / 2);
+  }
   // Frame times as the page sees them: the interval between frames the game showed.
   const times = await page.evaluate((n) => new Promise((resolve) => {
     const out = [];
