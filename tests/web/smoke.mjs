@@ -4,7 +4,8 @@
 //     serves WEB_BUILD_DIR on 127.0.0.1, opens the page, waits for the menu, checks the picture
 //     is not blank and the scene on screen is the menu, keeps a profile, cash and progress in
 //     the saved state, taps the menu's first button and sees the game answer, closes the page
-//     and opens it again, and checks that the menu comes back with the saved values.
+//     and opens it again, and checks that the menu comes back with the saved values, also with
+//     the network off (from the service worker's copy).
 //   node tests/web/smoke.mjs WEB_BUILD_DIR --scene NAME [--frames N] [--shots DIR]
 //     opens one scene, taps its front button (a day's objective card), lets it run for N frames
 //     (default 300) and prints the frame times.
@@ -241,7 +242,24 @@ async function menuRun(context, base) {
   const want = Object.fromEntries(SAVED.map(([k, , v]) => [k, v]));
   check(JSON.stringify(kept) === JSON.stringify(want), `the saved state survived closing the page: ${JSON.stringify(kept)}`);
   check(second.errors.length === 0, `no errors on the page opened again${second.errors.length ? ': ' + second.errors.join(' | ') : ''}`);
+
+  // Offline: the service worker's copy of the build answers.
+  const cached = await second.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const c = await caches.open('tiptoe');
+    return (await c.keys()).length;
+  });
   await second.page.close();
+  await context.setOffline(true);
+  try {
+    const offline = await openPage(context, base);
+    const where = JSON.parse(await call(offline.page, 'tiptoe_scene', 'string', [], []));
+    const cash = await call(offline.page, 'tiptoe_saved_int', 'number', ['string', 'number'], ['Cash', -1]);
+    check(where.index === 0 && cash === 4321, `offline, the page comes from its ${cached} cached files with the save`);
+    await offline.page.close();
+  } finally {
+    await context.setOffline(false);
+  }
   return first.firstFrameMs;
 }
 
