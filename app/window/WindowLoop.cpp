@@ -1,7 +1,8 @@
 // Each frame: events to the input mapper, held keys and sticks, one engine frame with the real
-// step (at most 0.1 s), the sound snapshot, the picture, the swap. With --frames N it runs N
-// frames of a fixed --step and prints the frame times; with --screenshot FILE it draws offscreen
-// and writes the last frame to FILE.
+// step (at most 0.1 s), the sound snapshot, the picture (for a few seconds after the saved state
+// posts a PlayerNotice, that line on top), the swap. With --frames N it runs N frames of a fixed
+// --step and prints the frame times; with --screenshot FILE it draws offscreen and writes the
+// last frame to FILE.
 #include "app/window/WindowLoop.h"
 
 #include <algorithm>
@@ -17,12 +18,16 @@
 #include "engine/device/Device.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiBatch.h"
+#include "engine/store/PlayerNotice.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kMaxRealStep = 0.1f;
+// How long a line about the saved state stays on show.
+constexpr double kNoticeSeconds = 8.0;
 
 // A machine without a sound card (no /proc/asound, or one that lists none): ALSA would print its
 // own errors before failing, so only the sound servers are tried. SDL_AUDIODRIVER still wins.
@@ -109,6 +114,9 @@ bool WindowLoop::open() {
 
 bool WindowLoop::frame() {
     bool quit = false;
+    // The canvas takes the window's shape before touches are mapped and the HUD is laid out.
+    input_.setWindowSize(window_.width(), window_.height());
+    Canvas::fitTo(static_cast<float>(window_.width()), static_cast<float>(window_.height()));
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit = true;
@@ -122,7 +130,6 @@ bool WindowLoop::frame() {
     last_ = now;
     const float step = counted_ ? fixedStep_ : std::clamp(measured, 0.0f, kMaxRealStep);
 
-    input_.setWindowSize(window_.width(), window_.height());
     input_.update(step);
     Engine::get().tick(step);
     AudioOutput::frame();
@@ -133,6 +140,11 @@ bool WindowLoop::frame() {
     overlay.joystick = input_.joystickView();
     overlay.inspector = &inspector_;
     overlay.seconds = static_cast<double>(now - start_) / static_cast<double>(freq_);
+    if (PlayerNotice::serial() != noticeShown_) {
+        noticeShown_ = PlayerNotice::serial();
+        noticeUntil_ = overlay.seconds + kNoticeSeconds;
+    }
+    if (overlay.seconds < noticeUntil_) overlay.notice = PlayerNotice::text();
     renderer_->render(window_.drawableWidth(), window_.drawableHeight(), overlay);
     if (counted_) window_.finish();  // measured runs: the drawing apart from the showing
     const Uint64 drawn = SDL_GetPerformanceCounter();

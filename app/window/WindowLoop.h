@@ -4,6 +4,7 @@
 // frame() long after the function that made it has given up its stack.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ private:
     engine::InputMapper input_;
     engine::Inspector inspector_;
     engine::FrameStats stats_, logic_, drawing_, showing_;  // whole frames and their parts
+    std::uint64_t noticeShown_ = 0;  // the PlayerNotice serial on show
+    double noticeUntil_ = -1;
     double firstFrame_ = -1;
     Uint64 freq_ = 1, start_ = 0, last_ = 0;
     int frame_ = 0;

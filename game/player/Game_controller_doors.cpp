@@ -13,6 +13,7 @@
 #include "game/player/Door.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
+#include "game/watchers/Neighbour_controller.h"
 
 namespace game {
 
@@ -61,6 +62,7 @@ void Game_controller::Open_Door() {
     else sceneFault(*doorToOpen, "is a lockable door without a Door component");
     if (door_opening_sound) oneShot(door_opening_sound.get(), door_opening_sound->clip);
     Hide_OpenDoor();
+    say("The door is open.");
 }
 
 // ---- inner doors ----------------------------------------------------------------------------
@@ -77,6 +79,7 @@ void Game_controller::OnclickOpenDoor() {
     if (close_colliders) close_colliders->setActive(true);
     else missing("close_colliders");
     Door_opened = true;
+    say("The door is open.");
 }
 
 engine::Routine Game_controller::Door_Open_Sound() {
@@ -126,7 +129,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
         oneShot(Sound_source.get(), Scream_sound);
         if (Gui_Controls && Gui_Controls->Joistick) Gui_Controls->Joistick->gameObject().setActive(false);
         else missing("Gui_Controls.Joistick");
-        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay));
+        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay, FailCause::Vehicle));
         else missing("Failed_script (the vehicle hit does not fail the level)");
     }
     if (volume.compareTag("Floor_Number")) {
@@ -143,6 +146,7 @@ void Game_controller::OnclickOpenDoor_Main() {
     setShown(open_mainGateButton, false, "open_mainGateButton");
     Main_doorOpened = true;
     startRoutine(Main_Door_Sound());
+    say("The front door is open.");
 }
 
 engine::Routine Game_controller::Main_Door_Sound() {
@@ -168,6 +172,7 @@ void Game_controller::OnclickKeyPicked() {
     }
     Key_Picked = true;
     startRoutine(Reset_PickandEat());
+    say("You took the key.");
 }
 
 void Game_controller::OnclickOpenCase() {
@@ -179,6 +184,7 @@ void Game_controller::OnclickOpenCase() {
     if (engine::Animator* anim = animatorOf(Object_ToEatOrKeyPicked)) anim->setEnabled(true);
     else missing("the opening animation of the case (Object_ToEatOrKeyPicked)");
     Case_Opened = true;
+    say("The case is open.");
 }
 
 // ---- peeking --------------------------------------------------------------------------------
@@ -190,11 +196,10 @@ void Game_controller::OnclickPeek_Button() {
     setShown(Peek_nutton, false, "Peek_nutton");
     NeedtoPeek_first = false;
 
-    // The peek also ends the neighbour's phone call.
-    engine::Component* neighbour = Neighbour_Controls.get();
-    if (!neighbour) neighbour = gameObject().scene().findComponentByTypeName("Neighbour_controller");
-    if (!neighbour || !neighbour->callOperation("Done_withTalking"))
-        missing("Neighbour_Controls (no Neighbour_controller with Done_withTalking; the phone call goes on)");
+    // The peek also ends the neighbour's phone call, hosted here so that it runs on whatever
+    // happens to the neighbour meanwhile.
+    if (Neighbour_Controls) startRoutine(Neighbour_Controls->Done_withTalking());
+    else missing("Neighbour_Controls (the phone call goes on)");
 
     if (GameObject* body = engine::scene::findWithTag("Neighbour")) {
         if (auto* voice = body->getComponent<engine::AudioSource>()) voice->mute = false;
