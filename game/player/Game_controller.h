@@ -49,6 +49,9 @@ public:
     bool run = false;
     std::vector<std::string> runBtnSprites;  // [0] walk pace, [1] run pace
     engine::Ref<engine::Image> runBtnBtn;
+    // The pace written on the toggle, so it says what it does: [0] walk pace, [1] run pace.
+    std::vector<std::string> runBtnLabels;
+    engine::Ref<engine::Text> runBtnText;
     engine::Ref<GamePlay_UiController> aGamePlay_UiController;
     engine::Ref<engine::Button> Pick_button;
     engine::Ref<engine::Button> drop_button;
@@ -135,6 +138,9 @@ public:
     engine::Ref<engine::GameObject> particle_effectsoverPeekpoint;
     engine::Ref<Neighbour_controller> Neighbour_Controls;
     int Player_On_Floor = 1;
+    // The view the player gets at once when a vehicle hits him, until the failed panel shows:
+    // the camera would otherwise end up inside the vehicle.
+    engine::Ref<engine::GameObject> vehicleHit_view;
     engine::Ref<engine::GameObject> blood_particles;
     engine::Ref<GamePlay_UiController> Gui_Controls;
     engine::Ref<Level_failed> Failed_script;
@@ -214,6 +220,8 @@ private:
     // Helpers.
     Looping_soundEffects* footsteps();
     GamePlay_UiController* hud();
+    // A short line in the HUD's popup saying what an action did.
+    void say(const std::string& line);
     void setShown(const engine::Ref<engine::Button>& button, bool shown, const char* field);
     void setAnimFlag(const char* flag, bool value);
     bool animFlag(const char* flag) const;
