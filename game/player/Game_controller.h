@@ -33,6 +33,7 @@ namespace game {
 class GamePlay_UiController;
 class Level_failed;
 class Looping_soundEffects;
+class Neighbour_controller;
 
 class Game_controller : public engine::Component {
     TT_COMPONENT(Game_controller)
@@ -135,8 +136,7 @@ public:
     bool Case_Opened = false;
     engine::Ref<engine::GameObject> Objectto_peekthrough;
     engine::Ref<engine::GameObject> particle_effectsoverPeekpoint;
-    // The neighbour's controller; its operation "Done_withTalking" is called by name.
-    engine::Ref<engine::Component> Neighbour_Controls;
+    engine::Ref<Neighbour_controller> Neighbour_Controls;
     int Player_On_Floor = 1;
     // The view the player gets at once when a vehicle hits him, until the failed panel shows:
     // the camera would otherwise end up inside the vehicle.
@@ -209,6 +209,9 @@ public:
     void noteDoorway();
     float bodyRadius() const;
     engine::Routine Main_Door_Sound();
+    engine::Routine Switch_routine();
+    engine::Routine Pick_lock_routine(engine::Ref<engine::GameObject> working);
+    engine::Routine Show_message(engine::Ref<engine::GameObject> message, bool vibrate);
 
     // Lifecycle.
     void Awake() override;

@@ -2,19 +2,21 @@
 // happens when the player body enters a trigger volume (doorway closers, vehicles, floor markers).
 
 #include "engine/core/Engine.h"
-#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Joystick.h"
 #include "engine/visual/Camera.h"
+#include "game/Names.h"
 #include "game/levels/Level_failed.h"
 #include "game/player/Door.h"
 #include "game/player/DoorSwing.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
+#include "game/watchers/Neighbour_controller.h"
 
 namespace game {
 
@@ -205,7 +207,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
         // A doorway closer: the inner door swings shut behind the player, once he is clear of it.
         if (close_colliders) close_colliders->setActive(false);
         startRoutine(Shut_When_Clear(closer));
-    } else if (volume.compareTag("Bus") || volume.compareTag("Tuk_Tuk")) {
+    } else if (volume.compareTag(tags::Bus) || volume.compareTag(tags::TukTuk)) {
         // Knocked down by a vehicle: the body topples and the day is lost.
         if (rb_player) {
             engine::Vec3 forward = transform().forward();
@@ -224,7 +226,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
         if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay, FailCause::Vehicle));
         else missing("Failed_script (the vehicle hit does not fail the level)");
     }
-    if (volume.compareTag("Floor_Number")) {
+    if (volume.compareTag(tags::FloorNumber)) {
         if (const int floor = floorNumber(volume.name())) Player_On_Floor = floor;
     }
 }
@@ -288,13 +290,12 @@ void Game_controller::OnclickPeek_Button() {
     setShown(Peek_nutton, false, "Peek_nutton");
     NeedtoPeek_first = false;
 
-    // The peek also ends the neighbour's phone call.
-    engine::Component* neighbour = Neighbour_Controls.get();
-    if (!neighbour) neighbour = gameObject().scene().findComponentByTypeName("Neighbour_controller");
-    if (!neighbour || !neighbour->callOperation("Done_withTalking"))
-        missing("Neighbour_Controls (no Neighbour_controller with Done_withTalking; the phone call goes on)");
+    // The peek also ends the neighbour's phone call, hosted here so that it runs on whatever
+    // happens to the neighbour meanwhile.
+    if (Neighbour_Controls) startRoutine(Neighbour_Controls->Done_withTalking());
+    else missing("Neighbour_Controls (the phone call goes on)");
 
-    if (GameObject* body = engine::scene::findWithTag("Neighbour")) {
+    if (GameObject* body = engine::scene::findWithTag(tags::Neighbour)) {
         if (auto* voice = body->getComponent<engine::AudioSource>()) voice->mute = false;
     }
 }
