@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/anim/Animator.h"
 #include "game/Names.h"
+#include "game/levels/Level_cleared.h"
 #include "game/levels/PrefabManager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
@@ -34,6 +36,7 @@ enum class Need {
     WithTie,        // a tie offer (or scene 10)
     WithPeek,       // a peek point (layer 13)
     WithInnerDoors, // inner doors (layer 10) or a case, which both use the closing volumes
+    WithLookClear,  // a look trigger of the cleared flow: scene 1, the level 2 script, or armed in the scene
 };
 
 struct Rule {
@@ -69,6 +72,8 @@ constexpr Rule kRules[] = {
     {"Mission_objective", "audios", Need::WhilePlaying},
     {"Mission_objective", "Typewritersound_source", Need::WhilePlaying},
     {"AddCashSplashAnim", "pos", Need::WhilePlaying},
+    {"Level_cleared", "clear_collider", Need::WithLookClear},
+    {"Level_cleared", "Game_controls", Need::WhilePlaying},
     {"OfferZone", "after", Need::Optional},
     {"OfferZone", "marker", Need::Optional},
 };
@@ -105,6 +110,11 @@ bool holds(const Scene& s, Need need) {
         case Need::WithExplosive: return anyObject(s, [](const GameObject& g) { return g.compareTag(game::tags::Explosive); });
         case Need::WithTie: return game::days::hasTie(s.buildIndex()) || hasOffer(s, kit::OfferZone::Offer::Tie);
         case Need::WithPeek: return anyObject(s, [](const GameObject& g) { return g.layer() == game::layers::Peek; });
+        case Need::WithLookClear:
+            if (s.buildIndex() == game::days::ClearedByLook || s.findComponentByTypeName("Level2", true)) return true;
+            for (auto* c : s.findComponentsByTypeName("Level_cleared", true))
+                if (static_cast<const game::Level_cleared*>(c)->Now) return true;
+            return false;
         case Need::WithInnerDoors:
             return anyObject(s, [](const GameObject& g) { return g.layer() == game::layers::InnerDoor; }) || hasOffer(s, kit::OfferZone::Offer::Case);
     }
@@ -182,6 +192,10 @@ const std::vector<std::string>& SceneValidator::checkedComponents() {
         "Game_controller", "Looping_soundEffects", "GamePlay_UiController", "Level_failed", "TimeManager",
         "CollectionManager", "Mission_objective", "PrefabManager", "AddCashSplashAnim", "Joystick", "OfferZone",
         "Level_cleared", "Neighbour_controller", "Neighbour_animationController", "Searching_forPlayer",
+        // The level scripts: every reference they hold is needed by some step of their day.
+        "Level2", "Level3_Manager", "Level4_manager", "Level5_manager", "Level6_manager", "Level7_manager",
+        "Level8_Manager", "Level9_Manager", "Level10_manager", "Level11_manager", "Level12_manager",
+        "Level13_Manager", "Level14_manager", "Level15_manager",
     };
     return types;
 }

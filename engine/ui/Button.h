@@ -32,6 +32,9 @@ public:
     bool click();
     // Pressed look, set by the input layer while a finger is down on it.
     bool pressed = false;
+    // How opaque the button's own image draws while no finger is on it (1: fully), so controls
+    // that stay on screen let the world show through; its icon and caption stay as they are.
+    float restingOpacity = 1.0f;
 
     // The key that clicks the button from the keyboard or a gamepad while it is active and
     // interactable: the action key (E, gamepad A) or the back key (Esc, gamepad Start). Of the

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/Progress.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ public:
     int targetCash = 100;
     int collectedCash = 0;
     int itemsCollectedCounter = 0;
-    int addXpOnLevelCompleted = 25;
+    int addXpOnLevelCompleted = Progress::DefaultXpAward;
     std::vector<engine::Ref<engine::Text>> cashText;  // [0] shows collected/target
     std::vector<engine::Ref<engine::Text>> itemsCollected;
     std::vector<engine::Ref<engine::Text>> xp;
@@ -33,12 +34,16 @@ public:
     engine::Ref<engine::GameObject> completedScreen;
     std::vector<engine::Ref<engine::GameObject>> objectHideWhenClear;
     engine::Ref<engine::GameObject> rewarded_btn;
+    // Shown on the cash counter once the target is reached, with a line in the HUD's popup.
+    engine::Ref<engine::GameObject> targetReachedMark;
     bool gameplay_rewarded_ad = false;
 
     // One collectable worth `cash` picked up.
     void Add_Cash(int cash);
     void Asign_Text();
     void Spawn_CashSplash(int cash);
+    // Unless play has stopped: books the day (once per scene, see DayOutcome), stops play and shows
+    // the completed screen 2 s of game time later.
     void LevelCompleted();
     void Show_CompletedScreen();
     // The double-the-cash button: asks the reward-video service for a video.

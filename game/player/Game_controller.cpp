@@ -104,6 +104,7 @@ void Game_controller::Update() {
     if (gameObject().scene().buildIndex() == days::Level11) level11Probe(within(3.0f));
     innerDoorProbe(within(3.0f));
     mainDoorProbe(within(4.0f));
+    noteDoorway();
 }
 
 void Game_controller::runCountdowns() {
@@ -179,6 +180,7 @@ void Game_controller::Togle_BtnClicked() {
     if (runBtnBtn && look < runBtnSprites.size()) runBtnBtn->sprite = runBtnSprites[look];
     else if (!runBtnBtn) missing("runBtnBtn");
     else missing("runBtnSprites (two sprites)");
+    if (runBtnText && look < runBtnLabels.size()) runBtnText->text = runBtnLabels[look];
     Looping_soundEffects* loops = footsteps();
     if (run) {
         run = false;
@@ -208,6 +210,10 @@ Looping_soundEffects* Game_controller::footsteps() {
     if (!loops) loops = engine::scene::findObjectOfType<Looping_soundEffects>();
     if (!loops) missing("Looping_soundEffects on the player body");
     return loops;
+}
+
+void Game_controller::say(const std::string& line) {
+    if (auto* ui = hud()) ui->Show_Line(line);
 }
 
 GamePlay_UiController* Game_controller::hud() {
@@ -256,6 +262,8 @@ void Game_controller::reflect(engine::Reflector& r) {
     r.field("run", run);
     r.field("runBtnSprites", runBtnSprites);
     r.field("runBtnBtn", runBtnBtn);
+    r.field("runBtnLabels", runBtnLabels);
+    r.field("runBtnText", runBtnText);
     r.field("aGamePlay_UiController", aGamePlay_UiController);
     r.field("Pick_button", Pick_button);
     r.field("drop_button", drop_button);
@@ -340,6 +348,7 @@ void Game_controller::reflect(engine::Reflector& r) {
     r.field("Neighbour_Controls", Neighbour_Controls);
     r.field("Player_On_Floor", Player_On_Floor);
     r.field("blood_particles", blood_particles);
+    r.field("vehicleHit_view", vehicleHit_view);
     r.field("Gui_Controls", Gui_Controls);
     r.field("Failed_script", Failed_script);
     // Tools.

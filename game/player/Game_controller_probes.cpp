@@ -6,6 +6,7 @@
 #include "game/Names.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
+#include "game/player/DoorSwing.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 
@@ -95,9 +96,18 @@ void Game_controller::level11Probe(const engine::RaycastHit* hit) {
 }
 
 void Game_controller::innerDoorProbe(const engine::RaycastHit* hit) {
-    if (!hit) return;
+    if (!hit) {
+        // No door within reach: its button does not linger.
+        if (open_button && open_button->gameObject().activeSelf()) setShown(open_button, false, "open_button");
+        return;
+    }
     if (hit->gameObject->layer() == kInnerDoorLayer) {
-        if (!Door_opened) {
+        // A door that stands open already is not offered again.
+        if (const DoorSwing* swing = hit->gameObject->getComponent<DoorSwing>(); swing && swing->isOpen()) {
+            setShown(open_button, false, "open_button");
+            return;
+        }
+        if (!Door_opened || anotherDoorMayOpen(*hit->gameObject)) {
             Door_toOpenClose = hit->gameObject;
             setShown(open_button, true, "open_button");
         }
@@ -106,11 +116,28 @@ void Game_controller::innerDoorProbe(const engine::RaycastHit* hit) {
     setShown(open_button, false, "open_button");
 }
 
+bool Game_controller::anotherDoorMayOpen(const engine::GameObject& door) const {
+    // With swings to go by, a door standing open elsewhere blocks no other one: a closed door
+    // that is at rest is offered, one that stands open is not (it is open already). Only a door
+    // in motion holds the others back.
+    const DoorSwing* swing = door.getComponent<DoorSwing>();
+    if (!swing || swing->isOpen() || swing->swinging()) return false;
+    if (shutPending_ || !Door_toOpenClose || Door_toOpenClose->layer() != kInnerDoorLayer) return false;
+    const DoorSwing* current = Door_toOpenClose->getComponent<DoorSwing>();
+    return current && current != swing && !current->swinging();
+}
+
 void Game_controller::mainDoorProbe(const engine::RaycastHit* hit) {
+    const int layer = hit ? hit->gameObject->layer() : -1;
+    // An offer not taken is withdrawn once the main door is out of reach (the player walked in
+    // some other way, or away), so the button never lingers inside the house.
+    if (layer != kMainDoorLayer && open_mainGateButton && open_mainGateButton->gameObject().activeSelf()) {
+        setShown(open_mainGateButton, false, "open_mainGateButton");
+        Door_opened = false;
+    }
     if (!hit) return;
-    const int layer = hit->gameObject->layer();
-    if (layer == kMainDoorLayer && !Door_opened && !NeedtoPeek_first && PlayertoOpen_mainDoor) {
-        // The offer stands until the button is pressed.
+    if (layer == kMainDoorLayer && !Door_opened && !NeedtoPeek_first && PlayertoOpen_mainDoor && !Main_doorOpened) {
+        // The offer stands while the main door is ahead, until the button is pressed.
         Door_toOpenClose = hit->gameObject;
         setShown(open_mainGateButton, true, "open_mainGateButton");
         Door_opened = true;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/Names.h"
+#include "engine/physics/Collider.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 
@@ -204,6 +205,10 @@ GameObject& House::stairs(const std::string& name, Vec2 foot, Vec2 direction, fl
         tilted(scene_, name + "_baluster" + std::to_string(i), &g, MeshShape::Box,
                local({width * 0.5f, rise * f + 0.5f, run * f}), {0.05f, 0.95f, 0.05f}, {0, yaw, 0}, palette::darkWood);
     }
+    // The open side is solid from the floor to the handrail: nobody walks into the closed side
+    // under the flight (the eyes would be inside it) or steps off the flight past the rail.
+    GameObject& side = group(scene_, name + "_side", &g, local({width * 0.5f - 0.02f, (rise + 1.0f) * 0.5f, run * 0.5f}), yaw);
+    side.addComponent<engine::BoxCollider>().size = {0.1f, rise + 1.0f, run};
     return g;
 }
 

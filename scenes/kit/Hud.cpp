@@ -34,10 +34,13 @@ const Color kOffer = palette::uiGreen;
 const Color kTool = palette::uiBlue;
 
 // Slots of the action buttons, bottom right: what the probes offer, what the offer zones offer,
-// and the drop.
-const Vec2 kSlotProbe{-130, 150};
-const Vec2 kSlotOffer{-130, 330};
-const Vec2 kSlotDrop{-300, 110};
+// and the drop. The controls that stay on screen keep to the edges, small and see-through until
+// touched, so they cover as little of the house as they can.
+const Vec2 kSlotProbe{-112, 122};
+const Vec2 kSlotOffer{-112, 292};
+const Vec2 kSlotDrop{-262, 84};
+constexpr float kEdgeButton = 64.0f;
+constexpr float kRestingOpacity = 0.6f;
 
 engine::Button& hidden(engine::Button& b) {
     b.gameObject().setActive(false);
@@ -100,13 +103,20 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
 
     GameObject& rig = filling(s, "Third_Person_Controller", &play);
     h.movementRig = &rig;
-    GameObject& stick = element(s, "Joystick", &rig, kBottomLeft, {190, 190}, {250, 250});
+    GameObject& stick = element(s, "Joystick", &rig, kBottomLeft, {150, 150}, {220, 220});
     h.joystick = &stick.addComponent<engine::Joystick>();
     h.joystick->forwardSpeed = 2.0f;
     stick.setActive(false);
 
     // Counters along the top.
     h.cashCounter = &counter(s, "Cash_counter", &play, kTopLeft, {150, -48}, {250, 60}, "coin", palette::white, "0");
+    // The mark on the cash counter once the day's target is reached.
+    GameObject& reached = panel(s, "Cash_target_reached", h.cashCounter->gameObject().parent(), kRight, {28, 0}, {44, 44},
+                                palette::uiGreen, "circle");
+    reached.getComponent<engine::Image>()->raycastTarget = false;
+    icon(s, "Cash_target_reached_icon", &reached, kCentre, {0, 0}, {26, 26}, "check", palette::white);
+    reached.setActive(false);
+    h.cashTarget = &reached;
     h.itemsCounter = &counter(s, "Items_counter", &play, kTopLeft, {130, -116}, {210, 52}, "case", palette::gold, "0");
     GameObject& timer = panel(s, "Level_timer", &play, kTop, {0, -48}, {210, 62}, palette::uiDark, "pill");
     timer.getComponent<engine::Image>()->raycastTarget = false;
@@ -128,6 +138,8 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.timerWarning = &warning;
     h.countdownText = &label(s, "Countdown_text", &play, kTop, {0, -170}, {200, 50}, "", 40, palette::butter,
                              TextAlign::Center, true);
+    h.clearSeconds = &label(s, "Clear_seconds", &play, kTop, {0, -230}, {200, 56}, "", 44, palette::uiGreen,
+                            TextAlign::Center, true);
 
     // The price label of the reach probe.
     GameObject& price = panel(s, "cashPriceText", &play, kCentre, {0, -120}, {260, 100}, palette::uiDark, "rounded");
@@ -140,18 +152,23 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.priceLabel = &price;
 
     // Pause and objective, top right.
-    h.pause = &roundButton(s, "Pause_button", &play, kTopRight, {-62, -58}, 78, "pause", kButtonDark);
-    h.objectiveButton = &roundButton(s, "Objective_button", &play, kTopRight, {-152, -58}, 78, "list", kButtonDark);
+    h.pause = &roundButton(s, "Pause_button", &play, kTopRight, {-48, -46}, kEdgeButton, "pause", kButtonDark);
+    h.objectiveButton = &roundButton(s, "Objective_button", &play, kTopRight, {-124, -46}, kEdgeButton, "list", kButtonDark);
 
     // Tools on the right, with their lock overlays.
-    h.switchWeapons = &roundButton(s, "switch_weapons_btn", &play, kRight, {-66, 200}, 84, "hand", kTool);
+    h.switchWeapons = &roundButton(s, "switch_weapons_btn", &play, kTopRight, {-48, -128}, kEdgeButton, "hand", kTool);
     h.weaponIcon = h.switchWeapons->gameObject().findChild("switch_weapons_btn_icon")->getComponent<engine::Image>();
-    h.nightVision = &roundButton(s, "night_vision_btn", &play, kRight, {-66, 100}, 84, "binoculars", kTool);
+    h.nightVision = &roundButton(s, "night_vision_btn", &play, kTopRight, {-48, -204}, kEdgeButton, "binoculars", kTool);
     h.nightVisionLock = &lockOverlay(s, "Night_vision_lock", h.nightVision->gameObject());
     h.nightVision->interactable = false;
-    h.runToggle = &roundButton(s, "Run_toggle", &play, kBottomLeft, {400, 80}, 84, "walk", kButtonDark);
+    // The locks take a tap: it says which tool to get.
+    h.nightVisionLock->addComponent<engine::Button>();
+    h.switchWeaponsLock = &lockOverlay(s, "Switch_weapons_lock", h.switchWeapons->gameObject());
+    h.switchWeaponsLock->addComponent<engine::Button>();
+    h.runToggle = &roundButton(s, "Run_toggle", &play, kLeft, {48, 20}, kEdgeButton, "walk", kButtonDark, "WALK");
     h.runIcon = h.runToggle->gameObject().findChild("Run_toggle_icon")->getComponent<engine::Image>();
     for (engine::Button* b : {h.pause, h.objectiveButton, h.switchWeapons, h.nightVision, h.runToggle}) {
+        b->restingOpacity = kRestingOpacity;
         b->gameObject().setActive(false);
         h.shownOnClose.push_back(&b->gameObject());
     }
@@ -201,6 +218,11 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
           palette::white);
     lampPopup.setActive(false);
     h.lampPopup = &lampPopup;
+    GameObject& binocularsPopup = panel(s, "Binoculars_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
+    label(s, "Binoculars_popup_text", &binocularsPopup, kCentre, {0, 0}, {620, 76}, "Buy the binoculars in the shop to see.",
+          28, palette::white);
+    binocularsPopup.setActive(false);
+    h.binocularsPopup = &binocularsPopup;
     GameObject& popup = panel(s, "not_enough_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
     label(s, "not_enough_popup_text", &popup, kCentre, {0, 0}, {620, 76}, "", 28, palette::white);
     popup.setActive(false);
@@ -257,6 +279,13 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.closeInstructions = &pillButton(s, "Instructions_close", card, kBottom, {0, 60}, {260, 74}, "Got it", palette::uiGreen, "check");
     help.setActive(false);
 
+    // ---- the view after a vehicle hit, until the failed panel ------------------------------
+    GameObject& hitView = shade(s, "Vehicle_hit_view", &canvas, Color::rgb(0x2a0a0c, 0.97f));
+    label(s, "Vehicle_hit_text", &hitView, kCentre, {0, 0}, {900, 80}, game::failReason(game::FailCause::Vehicle), 44,
+          palette::white, TextAlign::Center, true);
+    hitView.setActive(false);
+    h.vehicleHitView = &hitView;
+
     // ---- the end screens -----------------------------------------------------------------
     GameObject& failed = screen(s, "Failed_panel", &canvas, {600, 440}, palette::uiCard, &card);
     h.failedPanel = &failed;
@@ -295,6 +324,15 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.clearedHome = &pillButton(s, "Cleared_home", card, kBottom, {0, 64}, {200, 72}, "Home", palette::uiGrey, "home");
     h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {215, 64}, {200, 72}, "Next", palette::uiGreen, "next");
     cleared.setActive(false);
+
+    // Over everything, so a second clear shows it on top of the cleared panel.
+    GameObject& achieved = panel(s, "Objective_achieved", &canvas, kTop, {0, -150}, {640, 120}, palette::uiCard);
+    achieved.getComponent<engine::Image>()->raycastTarget = false;
+    icon(s, "Objective_achieved_icon", &achieved, kLeft, {60, 0}, {64, 64}, "check", palette::uiGreen);
+    h.objectiveAchievedText = &label(s, "Objective_achieved_text", &achieved, kCentre, {40, 0}, {520, 100}, "", 40,
+                                     palette::uiInk, TextAlign::Center, true);
+    achieved.setActive(false);
+    h.objectiveAchieved = &achieved;
 
     ui.gameplay_panels = {&play, &pausePanel};
     ui.Mission_objective = &mission;
