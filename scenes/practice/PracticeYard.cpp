@@ -29,20 +29,20 @@ const Vec3 kAnnexOrigin{24.0f, 0.03f, 3.0f};
 
 void PracticeYard::build(engine::Scene& s, LevelRig& level, GameObject& closers) {
     House annex(s, "Practice_annex", kAnnexOrigin);
-    const Area whole{-4, 0, 4, 8};
+    const Area whole{-4, 0, 4, 10};
     annex.floor("Annex_floor", whole, 1, pal::pine);
     const Vec2 front0{-4, 0}, front1{4, 0};
     const Opening mainCut{3.4f, 4.6f, 0, 2.2f}, frontWindow{5.6f, 6.8f, 0.9f, 2.1f};
     annex.wall("Annex_front", front0, front1, 1, pal::peach, {mainCut, frontWindow});
     annex.window("Annex_front_window", annex.opening(front0, front1, 1, frontWindow));
-    const Vec2 mid0{-4, 4}, mid1{4, 4};
+    const Vec2 mid0{-4, 7}, mid1{4, 7};
     const Opening innerCut{3.5f, 4.5f, 0, 2.1f};
     annex.wall("Annex_middle", mid0, mid1, 1, pal::butter, {innerCut});
-    const Vec2 back0{-4, 8}, back1{4, 8};
+    const Vec2 back0{-4, 10}, back1{4, 10};
     annex.wall("Annex_back", back0, back1, 1, pal::peach, {{3.4f, 4.6f, 0, 2.2f}});
-    annex.wall("Annex_left", {-4, 0}, {-4, 8}, 1, pal::peach, {{5.0f, 6.2f, 0.9f, 2.1f}});
-    annex.window("Annex_left_window", annex.opening({-4, 0}, {-4, 8}, 1, {5.0f, 6.2f, 0.9f, 2.1f}));
-    annex.wall("Annex_right", {4, 0}, {4, 8}, 1, pal::peach);
+    annex.wall("Annex_left", {-4, 0}, {-4, 10}, 1, pal::peach, {{5.0f, 6.2f, 0.9f, 2.1f}});
+    annex.window("Annex_left_window", annex.opening({-4, 0}, {-4, 10}, 1, {5.0f, 6.2f, 0.9f, 2.1f}));
+    annex.wall("Annex_right", {4, 0}, {4, 10}, 1, pal::peach);
     annex.roof(whole, 1, 2.0f, 0.4f, pal::slate, pal::peach);
 
     GameObject& doors = group(s, "Annex_doors", &annex.root());
@@ -51,6 +51,9 @@ void PracticeYard::build(engine::Scene& s, LevelRig& level, GameObject& closers)
     const WallOpening innerAt = annex.opening(mid0, mid1, 1, innerCut);
     doors::inner(s, "Annex_door", &doors, innerAt, true, pal::oak);
     annex.doorFrame("Annex_door_frame", innerAt);
+    // The inner door stands far enough behind the main door (he sees that one late, coming round
+    // the corner) that he opens it only after the main door's 1.5 s, which end by marking his
+    // doors shut, are over.
     // Past the inner door: one closing volume in the neighbour's group, and one in the house's,
     // so a player who opened it shuts it behind him too.
     const doors::Slab past = doors::besideDoorway(innerAt, 1.5f);
@@ -64,17 +67,23 @@ void PracticeYard::build(engine::Scene& s, LevelRig& level, GameObject& closers)
     // starts on the phone, and walks them once the player has peeked through the house's window.
     NeighbourRig::Params n;
     n.onPhone = true;
-    n.route = {Spot{-6.5f, -3}, Spot{0, -3}, Spot{0, 2}, Spot{0, 6}, Spot{0, 10.5f}, Spot{-6.5f, 10.5f}};
+    n.closeness = 4.5f;
+    n.route = {Spot{-6.5f, -3}, Spot{0, -3}, Spot{0, 3}, Spot{0, 8.8f}, Spot{0, 12.5f}, Spot{-6.5f, 12.5f}};
     NeighbourRig::build(s, annex, level, neighbourClosers, n);
 
-    // The dog behind the annex, its beat along x, the handler's corner at its right end.
+    // The dog behind the annex, its beat along x, the handler's corner over its right end.
     DogRig::Params d;
-    d.middle = Spot{1, 14};
+    d.middle = Spot{1, 16.5f};
     d.heading = 90.0f;
     d.beat = 8.0f;
     d.handler = true;
     d.handlerAt = Spot{7.5f, 16.5f};
+    d.handlerSize = {3.0f, 3.0f};
     DogRig::build(s, annex, level, d);
+
+    // A garden wall along the front of the yard, head-high: a player crouching behind it is out
+    // of the neighbour's sight as he walks past the annex.
+    block(s, "Yard_wall", &annex.root(), annex.at(-6.0f, -5.5f, 1, 0.75f), {10.0f, 1.5f, 0.3f}, pal::brick);
 
     // The camera on the annex's right wall, watching the lawn beside it.
     CameraRig::Params c;
