@@ -1,10 +1,12 @@
 // The window mode: one SDL window, one main loop. Each frame: events to the input mapper, held
 // keys and sticks, one engine frame with the real step (at most 0.1 s), the sound snapshot, the
-// picture, the swap. With --frames N it runs N frames of a fixed --step and prints the frame
-// times; with --screenshot FILE it draws offscreen and writes the last frame to FILE.
+// picture (for a few seconds after the saved state posts a PlayerNotice, that line on top), the
+// swap. With --frames N it runs N frames of a fixed --step and prints the frame times; with
+// --screenshot FILE it draws offscreen and writes the last frame to FILE.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,10 +26,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiBatch.h"
+#include "engine/store/PlayerNotice.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
 constexpr float kMaxRealStep = 0.1f;
+// How long a line about the saved state stays on show.
+constexpr double kNoticeSeconds = 8.0;
 
 void fail(const std::string& message) { std::fprintf(stderr, "tiptoe: %s\n", message.c_str()); }
 
@@ -104,6 +110,8 @@ int runWindow(const AppOptions& options) {
     input.setLookSensitivity(settings.lookSensitivity);
 
     FrameStats stats, logic, drawing, showing;  // whole frames and their parts
+    std::uint64_t noticeShown = 0;  // the PlayerNotice serial on show
+    double noticeUntil = -1;
     double firstFrame = -1;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -111,6 +119,9 @@ int runWindow(const AppOptions& options) {
     int exitCode = 0;
     for (int frame = 0;; ++frame) {
         bool quit = false;
+        // The canvas takes the window's shape before touches are mapped and the HUD is laid out.
+        input.setWindowSize(window.width(), window.height());
+        Canvas::fitTo(static_cast<float>(window.width()), static_cast<float>(window.height()));
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
@@ -124,7 +135,6 @@ int runWindow(const AppOptions& options) {
         last = now;
         const float step = counted ? fixedStep : std::clamp(measured, 0.0f, kMaxRealStep);
 
-        input.setWindowSize(window.width(), window.height());
         input.update(step);
         engine.tick(step);
         AudioOutput::frame();
@@ -135,6 +145,11 @@ int runWindow(const AppOptions& options) {
         overlay.joystick = input.joystickView();
         overlay.inspector = &inspector;
         overlay.seconds = static_cast<double>(now - start) / static_cast<double>(freq);
+        if (PlayerNotice::serial() != noticeShown) {
+            noticeShown = PlayerNotice::serial();
+            noticeUntil = overlay.seconds + kNoticeSeconds;
+        }
+        if (overlay.seconds < noticeUntil) overlay.notice = PlayerNotice::text();
         renderer->render(window.drawableWidth(), window.drawableHeight(), overlay);
         if (counted) window.finish();  // measured runs: the drawing apart from the showing
         const Uint64 drawn = SDL_GetPerformanceCounter();
