@@ -1,6 +1,8 @@
 #pragma once
 // The throw counter round a house: a trigger volume outside it that counts the objects thrown out
 // (layer 9) and shows on `text`, when given, how many are still to go. Places are world points.
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -26,6 +28,10 @@ struct ThrowCounterRig {
     game::OutSideHouse* counter = nullptr;
 
     static ThrowCounterRig build(engine::Scene& s, engine::GameObject* parent, const Params& p);
+    // Something to throw out: a tin can on layer 9 with a light rigid body, standing at `at`.
+    static engine::GameObject& throwable(engine::Scene& s, engine::GameObject* parent, const std::string& name,
+                                         engine::Vec3 at);
+    static constexpr int kThrowableLayer = 9;
 };
 
 }  // namespace scenes::kit

@@ -154,6 +154,12 @@ void throwCounter(HouseThing& t) {
     ThrowCounterRig::build(t.scene(), t.parent(), p);
 }
 
+void throwable(HouseThing& t) {
+    const std::string name = t.name();
+    const Vec3 at = t.at();
+    if (t.ready()) ThrowCounterRig::throwable(t.scene(), t.parent(), name, at);
+}
+
 }  // namespace
 
 std::vector<HouseKind> WatcherKinds::all() {
@@ -164,6 +170,7 @@ std::vector<HouseKind> WatcherKinds::all() {
         {"cat", cat},
         {"cctv_camera", camera},
         {"throw_counter", throwCounter},
+        {"throwable", throwable},
     };
 }
 
