@@ -566,6 +566,13 @@ const Recipe kRecipes[] = {
                           .partials = {1, 0.15f, 0, 0}, .tremolo = 0.8f, .tremoloRate = 20});
          }
      }},
+    {"engine_hum", 2.0f, true, 0.4f,
+     [](Draft& d) {
+         // A diesel's low throb: whole cycles of every part fit the clip, so it loops seamlessly.
+         tone(d, {.start = 0, .dur = 2.0, .f0 = 55, .amp = 1, .env = {0.0005f, 0, 0.0005f}, .partials = {1, 0.5f, 0.3f, 0.2f},
+                  .tremolo = 0.5f, .tremoloRate = 12});
+         noise(d, {.start = 0, .dur = 2.0, .amp = 0.4f, .env = {0.0005f, 0, 0.0005f}, .lowpass = 350, .highpass = 30});
+     }},
     {"shout", 1.2f, false, 0.6f,
      [](Draft& d) {
          // Two loud syllables, the second higher and held: "Hey! You!"
