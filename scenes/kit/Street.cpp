@@ -12,6 +12,7 @@
 #include "scenes/kit/VehicleMover.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "game/Names.h"
 
 namespace scenes::kit {
 
@@ -144,7 +145,7 @@ Street Street::build(engine::Scene& s, const Plan& p) {
 VehicleMover& Street::bus(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
                   float startAt) {
     const Vec3 size{2.5f, 3.0f, 9.0f};
-    VehicleMover& mover = vehicle(s, name, "Bus", parent, from, to, speed, startAt, size);
+    VehicleMover& mover = vehicle(s, name, std::string(game::tags::Bus), parent, from, to, speed, startAt, size);
     Body b{s, mover.gameObject()};
     b.part("body", MeshShape::Box, {0, 1.75f, 0}, {2.5f, 2.5f, 9.0f}, palette::busRed);
     b.part("stripe", MeshShape::Box, {0, 1.05f, 0}, {2.54f, 0.25f, 9.04f}, palette::busCream);
@@ -163,7 +164,7 @@ VehicleMover& Street::bus(engine::Scene& s, const std::string& name, GameObject*
 VehicleMover& Street::tukTuk(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
                      float startAt) {
     const Vec3 size{1.5f, 1.9f, 2.8f};
-    VehicleMover& mover = vehicle(s, name, "Tuk_Tuk", parent, from, to, speed, startAt, size);
+    VehicleMover& mover = vehicle(s, name, std::string(game::tags::TukTuk), parent, from, to, speed, startAt, size);
     Body b{s, mover.gameObject()};
     b.part("cabin", MeshShape::Box, {0, 1.0f, -0.2f}, {1.4f, 1.1f, 2.0f}, palette::tukGreen);
     b.part("nose", MeshShape::Wedge, {0, 0.85f, 1.1f}, {1.0f, 0.9f, 0.7f}, palette::tukGreen, {0, 180, 0});

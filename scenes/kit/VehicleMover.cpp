@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/Time.h"
 
 namespace scenes::kit {
@@ -33,11 +34,16 @@ void VehicleMover::place() {
 void VehicleMover::Start() { place(); }
 
 void VehicleMover::Update() {
+    if (halted) return;
     const float step = speed * engine::Time::deltaTime();
     if (std::isfinite(step)) travelled += step;
     const float round = roundLength();
     if (round > 0 && travelled > round) travelled = std::fmod(travelled, round);
     place();
+}
+
+void VehicleMover::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().compareTag("Player")) halted = true;
 }
 
 void VehicleMover::reflect(engine::Reflector& r) {
@@ -46,6 +52,7 @@ void VehicleMover::reflect(engine::Reflector& r) {
     r.field("speed", speed);
     r.field("gap", gap);
     r.field("travelled", travelled);
+    r.field("halted", halted);
 }
 
 }  // namespace scenes::kit
