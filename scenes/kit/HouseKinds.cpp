@@ -20,6 +20,7 @@
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/Street.h"
 #include "scenes/kit/Valuables.h"
+#include "scenes/kit/WatcherKinds.h"
 
 namespace scenes::kit {
 
@@ -519,6 +520,8 @@ std::vector<HouseKind> makeKinds() {
                          if (t.ready()) val::collectable(t.scene(), t.parent(), number, at, floorY, yaw, name, price);
                      }});
     }
+    // The watchers and their closing volumes.
+    for (HouseKind& w : WatcherKinds::all()) k.push_back(std::move(w));
     return k;
 }
 

@@ -10,6 +10,8 @@
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/VehicleMover.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/Names.h"
 
 namespace scenes::kit {
@@ -64,6 +66,13 @@ VehicleMover& vehicle(engine::Scene& s, const std::string& name, const std::stri
     box.isTrigger = true;
     box.size = size;
     box.center = {0, size.y * 0.5f, 0};
+    // Its engine, heard from where it is.
+    auto& hum = g.addComponent<engine::AudioSource>();
+    hum.clip = engine::AudioLibrary::get("engine_hum");
+    hum.loop = true;
+    hum.playOnAwake = true;
+    hum.spatial = true;
+    hum.volume = 0.8f;
     auto& mover = g.addComponent<VehicleMover>();
     mover.from = from;
     mover.to = to;
