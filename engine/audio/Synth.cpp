@@ -566,6 +566,17 @@ const Recipe kRecipes[] = {
                           .partials = {1, 0.15f, 0, 0}, .tremolo = 0.8f, .tremoloRate = 20});
          }
      }},
+    {"shout", 1.2f, false, 0.6f,
+     [](Draft& d) {
+         // Two loud syllables, the second higher and held: "Hey! You!"
+         voiced(d,
+                {.start = 0.02, .dur = 0.3, .f0 = 170, .f1 = 210, .amp = 1, .env = {0.02f, 0, 0.06f}, .harmonics = 14},
+                {{fixed(650), 4, 1.0f}, {fixed(1900), 5, 0.7f}});
+         voiced(d,
+                {.start = 0.45, .dur = 0.6, .f0 = 230, .f1 = 180, .amp = 1, .env = {0.02f, 0, 0.15f}, .harmonics = 14,
+                 .vibrato = 0.02f, .vibratoRate = 5},
+                {{fixed(350), 4, 1.0f}, {fixed(900), 5, 0.6f}});
+     }},
     {"talk", 3.0f, false, 0.5f,
      [](Draft& d) {
          const std::array<std::pair<float, float>, 5> vowels = {

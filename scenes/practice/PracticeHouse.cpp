@@ -1,5 +1,6 @@
 #include "scenes/practice/PracticeHouse.h"
 #include "scenes/practice/PracticeSandbox.h"
+#include "scenes/practice/PracticeYard.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -194,6 +195,7 @@ void PracticeHouse::build(engine::Scene& s) {
     gc.close_colliders = &doors::closeColliders(s, &doors,
                                                 {doors::besideDoorway(door3At, -1.4f), doors::besideDoorway(door1At, 1.4f),
                                                  doors::besideDoorway(door2At, -1.4f), doors::besideDoorway(door4At, 1.4f)});
+    PracticeYard::build(s, level, *gc.close_colliders);
 
     // ---- the living room ----------------------------------------------------------------------
     GameObject& living = group(s, "Living_room", &house.root());

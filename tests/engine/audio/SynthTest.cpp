@@ -36,7 +36,7 @@ TEST(AudioLibrary, NamedClipsHaveTheirFixedLengths) {
 }
 
 TEST(AudioLibrary, EveryClipIsSoftAudibleAndFadedAtItsEdges) {
-    EXPECT_EQ(AudioLibrary::names().size(), 38u);
+    EXPECT_EQ(AudioLibrary::names().size(), 39u);
     for (const std::string& n : AudioLibrary::names()) {
         AudioClipPtr c = AudioLibrary::get(n);
         ASSERT_FALSE(c->samples.empty()) << n;
