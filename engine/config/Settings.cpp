@@ -319,6 +319,15 @@ Settings Settings::load(const std::filesystem::path& file, std::vector<std::stri
         return out;
     }
 
+    return fromText(text, name, messages);
+}
+
+Settings Settings::fromText(std::string_view text, const std::string& name, std::vector<std::string>* messages) {
+    Settings out;
+    const Reporter report = [messages](std::string line) {
+        Log::warn(line);
+        if (messages) messages->push_back(std::move(line));
+    };
     if (deepestKey(text, kMaxKeyParts) > kMaxKeyParts) {
         report(fmt::format("settings: {} has a key of more than {} parts; using defaults", name, kMaxKeyParts));
         return Settings{};

@@ -36,6 +36,7 @@
 //     master_volume = 0.8  0..1
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -84,6 +85,9 @@ struct Settings {
     // not TOML, a bad value, an unknown key) gives one line each, in `messages` when given and
     // always in the log as a warning; bad values keep their defaults.
     static Settings load(const std::filesystem::path& file, std::vector<std::string>* messages = nullptr);
+    // The same for the text of a file, named `name` in the messages.
+    static Settings fromText(std::string_view text, const std::string& name,
+                             std::vector<std::string>* messages = nullptr);
 
     // The settings in force for the game (the defaults until use() is called).
     static Settings& current();

@@ -44,6 +44,7 @@ Color imageColor(const GameObject& g, const Image& img) {
             c.g *= 0.8f;
             c.b *= 0.8f;
         }
+        if (!b->pressed) c.a *= std::clamp(b->restingOpacity, 0.0f, 1.0f);
     }
     return c;
 }
@@ -52,9 +53,11 @@ Color imageColor(const GameObject& g, const Image& img) {
 Look inherited(const GameObject& g) {
     Look l;
     for (const GameObject* p = g.parent(); p; p = p->parent()) {
-        if (const Button* b = p->getComponent<Button>(); b && b->enabled() && !b->interactable) {
-            l.dim *= 0.6f;
-            l.grey = true;
+        if (const Button* b = p->getComponent<Button>(); b && b->enabled()) {
+            if (!b->interactable) {
+                l.dim *= 0.6f;
+                l.grey = true;
+            }
         }
         if (p->getComponent<Canvas>()) break;
     }
@@ -147,7 +150,7 @@ void drawJoystick(UiBatch& batch, const Joystick& js, const CanvasDrawer::Frame&
         base = InputMapper::restingSpot(js);
         knob = base + Vec2(js.horizontal(), js.vertical()) * InputMapper::kJoystickRadius;
     }
-    const float alpha = held ? 1.0f : 0.7f;
+    const float alpha = held ? 1.0f : 0.55f;  // see-through while not held
     const float rb = InputMapper::kJoystickRadius * scale, rk = 46.0f * scale;
     const Vec2 b = pointToPx(base, f), k = pointToPx(knob, f);
     Sprites::draw(batch, "joystick_base", {b.x - rb, b.y - rb, 2 * rb, 2 * rb}, {1, 1, 1, alpha}, {0, 0, 0, 0}, scale, 0);

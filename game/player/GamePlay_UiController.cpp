@@ -206,6 +206,10 @@ engine::Routine GamePlay_UiController::Display_not_enough_popup(std::string mess
     if (not_enough_popup) not_enough_popup->setActive(false);
 }
 
+void GamePlay_UiController::Show_Line(const std::string& line) {
+    if (gameObject().activeInHierarchy()) startRoutine(Display_not_enough_popup(line));
+}
+
 // ---- helpers --------------------------------------------------------------------------------
 
 void GamePlay_UiController::setActive(const engine::Ref<GameObject>& object, bool on, const char* field) {
@@ -296,6 +300,7 @@ void GamePlay_UiController::reflect(engine::Reflector& r) {
         Show_Price(price, space == std::string::npos ? std::string() : priceAndName.substr(space + 1));
     });
     r.operation("Hide_Price", [this] { Hide_Price(); });
+    r.operation("Show_Line", [this](std::string line) { Show_Line(line); });
     r.operation("Display_not_enough_popup",
                 [this](std::string message) { startRoutine(Display_not_enough_popup(std::move(message))); });
 }

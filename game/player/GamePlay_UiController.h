@@ -59,6 +59,9 @@ public:
     void Hide_Price();
     // Step-wise: shows `message` for 1.5 s of real time; dropped while another one shows.
     engine::Routine Display_not_enough_popup(std::string message);
+    // A short line in the popup for an action that changes the scene silently ("You took the
+    // key."): the popup routine, hosted here.
+    void Show_Line(const std::string& line);
 
     void OnEnable() override;
     void reflect(engine::Reflector& r) override;

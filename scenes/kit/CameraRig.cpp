@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/watchers/cctvDetector.h"
-#include "scenes/kit/House.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 
@@ -17,11 +16,11 @@ using engine::GameObject;
 using engine::MeshShape;
 using engine::Vec3;
 
-CameraRig CameraRig::build(engine::Scene& s, const House& house, const Params& p) {
+CameraRig CameraRig::build(engine::Scene& s, GameObject* parent, const Params& p) {
     CameraRig r;
-    const Vec3 mount = house.at(p.mount.x, p.mount.z, p.mount.storey, p.mountHeight);
-    const Vec3 floor = house.at(p.watched.x, p.watched.z, p.watched.storey);
-    GameObject& cam = group(s, "CCTV_camera", &house.root(), mount);
+    const Vec3 mount = p.mount;
+    const Vec3 floor = p.watched;
+    GameObject& cam = group(s, "CCTV_camera", parent, mount);
     cam.transform().lookAt(floor + Vec3(0, 0.01f, 0));
     r.camera = &cam;
     mesh(s, "CCTV_bracket", &cam, MeshShape::Box, mount + Vec3(0, 0.12f, 0), {0.08f, 0.24f, 0.08f}, palette::darkMetal);
@@ -45,9 +44,9 @@ CameraRig CameraRig::build(engine::Scene& s, const House& house, const Params& p
     dm.color = palette::uiRed;
 
     // The patch it watches, faintly red on the floor.
-    mesh(s, "CCTV_patch", &house.root(), MeshShape::Box, floor + Vec3(0, 0.006f, 0), {p.patch.x, 0.004f, p.patch.y},
+    mesh(s, "CCTV_patch", parent, MeshShape::Box, floor + Vec3(0, 0.006f, 0), {p.patch.x, 0.004f, p.patch.y},
          Color::rgb(0xd8433a, 0.22f));
-    GameObject& watched = volume(s, "CCTV_watched", &house.root(), floor + Vec3(0, 1.0f, 0), {p.patch.x, 2.0f, p.patch.y});
+    GameObject& watched = volume(s, "CCTV_watched", parent, floor + Vec3(0, 1.0f, 0), {p.patch.x, 2.0f, p.patch.y});
     auto& alarm = watched.addComponent<engine::AudioSource>();
     alarm.clip = engine::AudioLibrary::get("alarm");
     alarm.spatial = true;

@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/watchers/Cat.h"
-#include "scenes/kit/House.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/WaypointLoop.h"
@@ -32,12 +31,11 @@ GameObject& piece(engine::Scene& s, GameObject& parent, const std::string& name,
 }
 }  // namespace
 
-CatRig CatRig::build(engine::Scene& s, const House& house, const Params& p) {
+CatRig CatRig::build(engine::Scene& s, GameObject* parent, const Params& p) {
     CatRig r;
-    std::vector<Vec3> points;
-    for (const auto& spot : p.route) points.push_back(house.at(spot.x, spot.z, spot.storey));
-    const Vec3 start = points.empty() ? house.at(0, 0) : points.front();
-    GameObject& body = group(s, p.name, &house.root(), start);
+    const std::vector<Vec3>& points = p.route;
+    const Vec3 start = points.empty() ? Vec3(0, 0, 0) : points.front();
+    GameObject& body = group(s, p.name, parent, start);
     r.body = &body;
     const Color fur = p.isCat ? Color::rgb(0xe08a3c) : Color::rgb(0x8f8f86);
     piece(s, body, p.name + "_body", {0, 0.2f, 0}, {0.18f, 0.16f, 0.42f}, fur);
@@ -68,7 +66,7 @@ CatRig CatRig::build(engine::Scene& s, const House& house, const Params& p) {
     auto& cat = body.addComponent<game::Cat>();
     r.controller = &cat;
     cat.Walk = "walk";
-    for (GameObject* m : loop.place(s, p.name + "_route", &house.root())) cat.Dino_Path.emplace_back(m);
+    for (GameObject* m : loop.place(s, p.name + "_route", parent)) cat.Dino_Path.emplace_back(m);
     cat.Speed = p.speed;
     cat.IsCat = p.isCat;
     return r;

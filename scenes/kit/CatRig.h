@@ -1,10 +1,10 @@
 #pragma once
 // A cat (or, with `isCat` false, another small animal) walking a loop of waypoints with its walking
-// clip. Places are in the house's frame.
+// clip. Places are world points on the floor it walks.
 #include <string>
 #include <vector>
 
-#include "scenes/kit/NeighbourRig.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
@@ -17,19 +17,17 @@ class Cat;
 
 namespace scenes::kit {
 
-class House;
-
 struct CatRig {
     struct Params {
         std::string name = "Cat";
-        std::vector<NeighbourRig::Spot> route;
+        std::vector<engine::Vec3> route;
         float speed = 0.9f;
         bool isCat = true;
     };
     engine::GameObject* body = nullptr;
     game::Cat* controller = nullptr;
 
-    static CatRig build(engine::Scene& s, const House& house, const Params& p);
+    static CatRig build(engine::Scene& s, engine::GameObject* parent, const Params& p);
 };
 
 }  // namespace scenes::kit

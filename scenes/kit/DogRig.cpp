@@ -14,7 +14,6 @@
 #include "game/watchers/Dog_Lookaround.h"
 #include "game/watchers/dogTriggerHandler.h"
 #include "game/watchers/turnDog.h"
-#include "scenes/kit/House.h"
 #include "scenes/kit/LevelRig.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
@@ -74,10 +73,10 @@ engine::AnimatorControllerPtr DogRig::controllerFor(float walkSpeed, float turnC
     return c;
 }
 
-DogRig DogRig::build(engine::Scene& s, const House& house, LevelRig& level, const Params& p) {
+DogRig DogRig::build(engine::Scene& s, GameObject* parent, LevelRig& level, const Params& p) {
     DogRig r;
-    const Vec3 middle = house.at(p.middle.x, p.middle.z, p.middle.storey);
-    GameObject& beat = group(s, "Dog_beat", &house.root(), middle, p.heading);
+    const Vec3 middle = p.middle;
+    GameObject& beat = group(s, "Dog_beat", parent, middle, p.heading);
     r.beat = &beat;
 
     // The dog starts in the middle walking along its beat.
@@ -142,8 +141,8 @@ DogRig DogRig::build(engine::Scene& s, const House& house, LevelRig& level, cons
     }
 
     if (p.handler) {
-        const Vec3 at = house.at(p.handlerAt.x, p.handlerAt.z, p.handlerAt.storey, 1.0f);
-        GameObject& h = volume(s, "Dog_handler", &house.root(), at, {p.handlerSize.x, 2.0f, p.handlerSize.y});
+        const Vec3 at = p.handlerAt + Vec3(0, 1.0f, 0);
+        GameObject& h = volume(s, "Dog_handler", parent, at, {p.handlerSize.x, 2.0f, p.handlerSize.y});
         h.addComponent<game::dogTriggerHandler>().dog = &dog;
         r.handler = &h;
     }

@@ -34,10 +34,13 @@ const Color kOffer = palette::uiGreen;
 const Color kTool = palette::uiBlue;
 
 // Slots of the action buttons, bottom right: what the probes offer, what the offer zones offer,
-// and the drop.
-const Vec2 kSlotProbe{-130, 150};
-const Vec2 kSlotOffer{-130, 330};
-const Vec2 kSlotDrop{-300, 110};
+// and the drop. The controls that stay on screen keep to the edges, small and see-through until
+// touched, so they cover as little of the house as they can.
+const Vec2 kSlotProbe{-112, 122};
+const Vec2 kSlotOffer{-112, 292};
+const Vec2 kSlotDrop{-262, 84};
+constexpr float kEdgeButton = 64.0f;
+constexpr float kRestingOpacity = 0.6f;
 
 engine::Button& hidden(engine::Button& b) {
     b.gameObject().setActive(false);
@@ -100,13 +103,20 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
 
     GameObject& rig = filling(s, "Third_Person_Controller", &play);
     h.movementRig = &rig;
-    GameObject& stick = element(s, "Joystick", &rig, kBottomLeft, {190, 190}, {250, 250});
+    GameObject& stick = element(s, "Joystick", &rig, kBottomLeft, {150, 150}, {220, 220});
     h.joystick = &stick.addComponent<engine::Joystick>();
     h.joystick->forwardSpeed = 2.0f;
     stick.setActive(false);
 
     // Counters along the top.
     h.cashCounter = &counter(s, "Cash_counter", &play, kTopLeft, {150, -48}, {250, 60}, "coin", palette::white, "0");
+    // The mark on the cash counter once the day's target is reached.
+    GameObject& reached = panel(s, "Cash_target_reached", h.cashCounter->gameObject().parent(), kRight, {28, 0}, {44, 44},
+                                palette::uiGreen, "circle");
+    reached.getComponent<engine::Image>()->raycastTarget = false;
+    icon(s, "Cash_target_reached_icon", &reached, kCentre, {0, 0}, {26, 26}, "check", palette::white);
+    reached.setActive(false);
+    h.cashTarget = &reached;
     h.itemsCounter = &counter(s, "Items_counter", &play, kTopLeft, {130, -116}, {210, 52}, "case", palette::gold, "0");
     GameObject& timer = panel(s, "Level_timer", &play, kTop, {0, -48}, {210, 62}, palette::uiDark, "pill");
     timer.getComponent<engine::Image>()->raycastTarget = false;
@@ -142,18 +152,19 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.priceLabel = &price;
 
     // Pause and objective, top right.
-    h.pause = &roundButton(s, "Pause_button", &play, kTopRight, {-62, -58}, 78, "pause", kButtonDark);
-    h.objectiveButton = &roundButton(s, "Objective_button", &play, kTopRight, {-152, -58}, 78, "list", kButtonDark);
+    h.pause = &roundButton(s, "Pause_button", &play, kTopRight, {-48, -46}, kEdgeButton, "pause", kButtonDark);
+    h.objectiveButton = &roundButton(s, "Objective_button", &play, kTopRight, {-124, -46}, kEdgeButton, "list", kButtonDark);
 
     // Tools on the right, with their lock overlays.
-    h.switchWeapons = &roundButton(s, "switch_weapons_btn", &play, kRight, {-66, 200}, 84, "hand", kTool);
+    h.switchWeapons = &roundButton(s, "switch_weapons_btn", &play, kTopRight, {-48, -128}, kEdgeButton, "hand", kTool);
     h.weaponIcon = h.switchWeapons->gameObject().findChild("switch_weapons_btn_icon")->getComponent<engine::Image>();
-    h.nightVision = &roundButton(s, "night_vision_btn", &play, kRight, {-66, 100}, 84, "binoculars", kTool);
+    h.nightVision = &roundButton(s, "night_vision_btn", &play, kTopRight, {-48, -204}, kEdgeButton, "binoculars", kTool);
     h.nightVisionLock = &lockOverlay(s, "Night_vision_lock", h.nightVision->gameObject());
     h.nightVision->interactable = false;
-    h.runToggle = &roundButton(s, "Run_toggle", &play, kBottomLeft, {400, 80}, 84, "walk", kButtonDark);
+    h.runToggle = &roundButton(s, "Run_toggle", &play, kLeft, {48, 20}, kEdgeButton, "walk", kButtonDark, "WALK");
     h.runIcon = h.runToggle->gameObject().findChild("Run_toggle_icon")->getComponent<engine::Image>();
     for (engine::Button* b : {h.pause, h.objectiveButton, h.switchWeapons, h.nightVision, h.runToggle}) {
+        b->restingOpacity = kRestingOpacity;
         b->gameObject().setActive(false);
         h.shownOnClose.push_back(&b->gameObject());
     }

@@ -77,6 +77,7 @@ struct Hud {
     engine::GameObject* popup = nullptr;       // "not_enough_popup"
     engine::GameObject* splashes = nullptr;    // where cash splashes fly from
     engine::Text* cashCounter = nullptr;       // collected/target
+    engine::GameObject* cashTarget = nullptr;  // its mark once the target is reached
     engine::Text* itemsCounter = nullptr;
     engine::Text* countdownText = nullptr;     // the controller's countdown
     engine::GameObject* timerDisplay = nullptr;

@@ -142,6 +142,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     cash.completedScreen = h.clearedPanel;
     cash.objectHideWhenClear = {h.playPanel};
     cash.rewarded_btn = h.doubleCash;
+    cash.targetReachedMark = h.cashTarget;
     L.cash = &cash;
     GameObject& templates = s.createObject("PrefabManager");
     L.prefabs = &templates.addComponent<game::PrefabManager>();
@@ -163,6 +164,8 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     gc.aGamePlay_UiController = h.controller;
     gc.Gui_Controls = h.controller;
     gc.runBtnBtn = h.runIcon;
+    gc.runBtnText = h.runToggle->gameObject().findChild("Run_toggle_caption")->getComponent<engine::Text>();
+    gc.runBtnLabels = {"WALK", "RUN"};
     gc.Pick_button = h.pick;
     gc.drop_button = h.drop;
     gc.Eat_Button = h.eat;

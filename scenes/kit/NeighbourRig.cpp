@@ -16,7 +16,6 @@
 #include "game/watchers/Neighbour_controller.h"
 #include "game/watchers/Searching_forPlayer.h"
 #include "scenes/kit/DoorAnimations.h"
-#include "scenes/kit/House.h"
 #include "scenes/kit/LevelRig.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
@@ -143,14 +142,14 @@ std::vector<AnimClip> NeighbourRig::clips() {
     return c;
 }
 
-NeighbourRig NeighbourRig::build(engine::Scene& s, const House& house, LevelRig& level, GameObject& closers,
+NeighbourRig NeighbourRig::build(engine::Scene& s, GameObject* parent, LevelRig& level, GameObject& closers,
                                  const Params& p) {
     NeighbourRig r;
     std::vector<Vec3> points;
-    for (const Spot& spot : p.route) points.push_back(house.at(spot.x, spot.z, spot.storey, kRide));
-    const Vec3 start = points.empty() ? house.at(0, 0, 1, kRide) : points.front();
+    for (const Vec3& at : p.route) points.push_back(at + Vec3(0, kRide, 0));
+    const Vec3 start = points.empty() ? Vec3(0, kRide, 0) : points.front();
 
-    GameObject& body = group(s, p.name, &house.root(), start);
+    GameObject& body = group(s, p.name, parent, start);
     body.setTag("Neighbour");
     r.body = &body;
     auto& capsule = body.addComponent<engine::CapsuleCollider>();
@@ -185,7 +184,7 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, const House& house, LevelRig&
     }
 
     WaypointLoop loop(points);
-    const std::vector<GameObject*> marks = loop.place(s, p.name + "_route", &house.root());
+    const std::vector<GameObject*> marks = loop.place(s, p.name + "_route", parent);
     r.waypoints = marks.empty() ? nullptr : marks.front()->parent();
 
     game::Game_controller& gc = *level.player.controller;
@@ -215,7 +214,7 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, const House& house, LevelRig&
     nc.close_controller_2 = DoorAnimations::innerClose(2);
     nc.close_controller_3 = DoorAnimations::innerClose(3);
     nc.Close_colliders = &closers;
-    nc.Neighbour_On_Floor = p.route.empty() ? 1 : p.route.front().storey;
+    nc.Neighbour_On_Floor = p.floor;
 
     anim.Player_controls = &gc;
     anim.Neighbour_controls = &nc;

@@ -4,7 +4,7 @@
 // clip player holding his clips by name (walk, run, idle, phone, point, kick, punch) with a phone
 // that comes out while he talks, five positional sound sources (voice, feet, doors, phone, punch),
 // his movement, body animation and search with every reference set, and his waypoint loop. Places
-// are in the house's frame.
+// are world points on the floor he walks (the house file's places).
 #include <string>
 #include <vector>
 
@@ -25,19 +25,13 @@ class Searching_forPlayer;
 
 namespace scenes::kit {
 
-class House;
 class LevelRig;
 
 struct NeighbourRig {
-    // A place in the house frame: x, z and the storey.
-    struct Spot {
-        float x = 0;
-        float z = 0;
-        int storey = 1;
-    };
     struct Params {
         std::string name = "Neighbour";
-        std::vector<Spot> route;   // his loop, walked from the first spot; he starts on it
+        std::vector<engine::Vec3> route;  // his loop, walked from the first point; he starts on it
+        int floor = 1;                    // the storey he starts on (Neighbour_On_Floor)
         float speed = 1.6f;
         bool followPath = true;
         bool onPhone = false;      // he starts standing on the phone until the peek
@@ -66,8 +60,8 @@ struct NeighbourRig {
 
     // His clips: walk, run, idle, phone, point, kick, punch.
     static std::vector<engine::AnimClip> clips();
-    // Builds him into `level`'s scene; `closers` is the house's group of closing volumes.
-    static NeighbourRig build(engine::Scene& s, const House& house, LevelRig& level, engine::GameObject& closers,
+    // Builds him into `level`'s scene under `parent`; `closers` is his group of closing volumes.
+    static NeighbourRig build(engine::Scene& s, engine::GameObject* parent, LevelRig& level, engine::GameObject& closers,
                               const Params& p);
 };
 
