@@ -104,6 +104,7 @@ void Game_controller::Update() {
     if (gameObject().scene().buildIndex() == days::Level11) level11Probe(within(3.0f));
     innerDoorProbe(within(3.0f));
     mainDoorProbe(within(4.0f));
+    noteDoorway();
 }
 
 void Game_controller::runCountdowns() {

@@ -196,6 +196,18 @@ public:
     engine::Routine Tie_Rope();
     engine::Routine Door_Open_Sound();
     engine::Routine Close_Wait();
+    // Doors never trap, push or close on the player: a leaf that would open into him waits while
+    // he steps smoothly out of its way, and a door shuts only once he is clear of its swing.
+    engine::Routine Swing_Open_When_Clear(engine::Ref<engine::GameObject> door, engine::Ref<engine::Animator> anim);
+    engine::Routine Shut_When_Clear(int closer);
+    void shutDoor(int closer);
+    bool inDoorsWay(const engine::Ref<engine::GameObject>& door, float margin) const;
+    bool anotherDoorMayOpen(const engine::GameObject& door) const;
+    bool approaching(const engine::Ref<engine::GameObject>& door) const;
+    bool shutPending_ = false;     // a door is shutting and its close-wait is not over
+    bool throughDoorway_ = false;  // the player has stood in the open door's doorway since it opened
+    void noteDoorway();
+    float bodyRadius() const;
     engine::Routine Main_Door_Sound();
     engine::Routine Switch_routine();
     engine::Routine Pick_lock_routine(engine::Ref<engine::GameObject> working);

@@ -6,6 +6,7 @@
 #include "game/Names.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
+#include "game/player/DoorSwing.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 
@@ -101,13 +102,29 @@ void Game_controller::innerDoorProbe(const engine::RaycastHit* hit) {
         return;
     }
     if (hit->gameObject->layer() == kInnerDoorLayer) {
-        if (!Door_opened) {
+        // A door that stands open already is not offered again.
+        if (const DoorSwing* swing = hit->gameObject->getComponent<DoorSwing>(); swing && swing->isOpen()) {
+            setShown(open_button, false, "open_button");
+            return;
+        }
+        if (!Door_opened || anotherDoorMayOpen(*hit->gameObject)) {
             Door_toOpenClose = hit->gameObject;
             setShown(open_button, true, "open_button");
         }
         return;
     }
     setShown(open_button, false, "open_button");
+}
+
+bool Game_controller::anotherDoorMayOpen(const engine::GameObject& door) const {
+    // With swings to go by, a door standing open elsewhere blocks no other one: a closed door
+    // that is at rest is offered, one that stands open is not (it is open already). Only a door
+    // in motion holds the others back.
+    const DoorSwing* swing = door.getComponent<DoorSwing>();
+    if (!swing || swing->isOpen() || swing->swinging()) return false;
+    if (shutPending_ || !Door_toOpenClose || Door_toOpenClose->layer() != kInnerDoorLayer) return false;
+    const DoorSwing* current = Door_toOpenClose->getComponent<DoorSwing>();
+    return current && current != swing && !current->swinging();
 }
 
 void Game_controller::mainDoorProbe(const engine::RaycastHit* hit) {
