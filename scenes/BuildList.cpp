@@ -3,10 +3,12 @@
 #include "engine/core/Engine.h"
 #include "scenes/menu/MainMenu.h"
 #include "scenes/practice/PracticeHouse.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace scenes {
 
 void registerAll(engine::Engine& engine) {
+    GameSounds::registerAll();
     engine.setBuildList({{MainMenu::kName, MainMenu::build}});
     engine.addExtraScene({PracticeHouse::kName, PracticeHouse::build});
 }

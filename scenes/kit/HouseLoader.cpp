@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "engine/config/TomlKeys.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -327,6 +328,10 @@ HouseProblems run(engine::Scene* scene, std::string_view text, const std::string
     HouseProblems problems(fileName);
     if (text.size() > HouseLoader::kMaxFileSize) {
         problems.add(1, fmt::format("the file is larger than {} bytes", HouseLoader::kMaxFileSize));
+        return problems;
+    }
+    if (engine::TomlKeys::tooDeep(text)) {
+        problems.add(1, fmt::format("a key has more than {} parts", engine::TomlKeys::kMaxParts));
         return problems;
     }
 #if TOML_EXCEPTIONS

@@ -195,6 +195,18 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.tieRope = &hidden(roundButton(s, "Drop_Rope", &play, kBottomRight, kSlotOffer, 112, "rope", palette::uiRed, "TIE UP"));
     h.drop = &hidden(roundButton(s, "drop_button", &play, kBottomRight, kSlotDrop, 104, "drop", kAction, "DROP"));
 
+    // The keys: E (gamepad A) presses the first of these on show, Esc (Start) resumes when paused,
+    // else pauses; losing the window's focus pauses.
+    int order = 0;
+    for (engine::Button* b : {h.pick, h.eat, h.pickKey, h.openCase, h.openDoor, h.openMain, h.peek, h.openLockable,
+                              h.pickBanana, h.pickExplosive, h.pickRope, h.tieRope, h.drop}) {
+        b->hotkey = engine::Button::Hotkey::Action;
+        b->hotkeyOrder = order++;
+    }
+    h.pause->hotkey = engine::Button::Hotkey::Back;
+    h.pause->hotkeyOrder = 1;
+    h.pause->clickOnFocusLoss = true;
+
     // Messages.
     GameObject& working = panel(s, "Pick_lock_working", &play, kCentre, {0, -40}, {420, 90}, palette::uiDark, "rounded");
     icon(s, "Pick_lock_working_icon", &working, {0, 0.5f}, {50, 0}, {52, 52}, "picklock", palette::butter);
@@ -223,6 +235,8 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.pausePanel = &pausePanel;
     label(s, "Pause_title", card, kTop, {0, -60}, {400, 60}, "Paused", 46, palette::uiInk, TextAlign::Center, true);
     h.resume = &pillButton(s, "Resume_button", card, kCentre, {0, 50}, {360, 78}, "Resume", palette::uiGreen, "play");
+    h.resume->hotkey = engine::Button::Hotkey::Back;
+    h.resume->hotkeyOrder = 0;
     h.restart = &pillButton(s, "Restart_button", card, kCentre, {0, -45}, {360, 78}, "Restart", palette::uiBlue, "restart");
     h.home = &pillButton(s, "Home_button", card, kCentre, {0, -140}, {360, 78}, "Home", palette::uiGrey, "home");
     h.instructionsButton = &roundButton(s, "Instructions_button", card, kTopRight, {-50, -50}, 64, "info", palette::uiAccent);

@@ -22,6 +22,7 @@
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 #include "game/player/Sound_controller.h"
+#include "scenes/kit/AdvertBreak.h"
 #include "scenes/kit/DoorAnimations.h"
 #include "scenes/kit/LockWhileDisabled.h"
 #include "scenes/kit/Palette.h"
@@ -261,6 +262,9 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     drop.player = &gc;
     drop.button = &h.drop->gameObject();
     drop.attachTo(*h.drop);
+
+    // The advert caller, for a day started without the menu (one kept from the menu wins).
+    AdvertBreak::buildCaller(s);
     return L;
 }
 

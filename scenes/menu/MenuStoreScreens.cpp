@@ -122,7 +122,8 @@ void buildStoreScreens(MenuBuild& m) {
         const int col = k.number % 10, row = k.number / 10;
         const std::string name = "Inventory_slot_" + std::to_string(k.number);
         GameObject& slot = panel(s, name, &ic, kTop, {-513 + 114 * static_cast<float>(col), -160 - 120 * static_cast<float>(row)},
-                                 {104, 110}, colors::slot, "rounded");
+                                 {104, 110}, colors::slot, "");
+        slot.getComponent<engine::Image>()->cornerRadius = 14;  // flat: forty shadows cost a frame
         GameObject& picture = element(s, name + "_picture", &slot, kCentre, {0, 12}, {72, 72});
         imageOn(picture, pictureOf(k.look), k.main, false);
         label(s, name + "_count", &slot, kBottom, {0, 14}, {100, 26}, "x 0", 20, colors::ink, TextAlign::Center, true);

@@ -2,10 +2,10 @@
 // Smoke test of the web build in headless Chromium (software WebGL):
 //   node tests/web/smoke.mjs WEB_BUILD_DIR [--shots DIR]
 //     serves WEB_BUILD_DIR on 127.0.0.1, opens the page, waits for the menu, checks the picture
-//     is not blank and the scene on screen is the menu, keeps a profile, cash and progress in
-//     the saved state, taps the menu's first button and sees the game answer, closes the page
-//     and opens it again, and checks that the menu comes back with the saved values, also with
-//     the network off (from the service worker's copy).
+//     is not blank and the scene on screen is the menu, makes a profile by tapping the menu's
+//     buttons (a face, a name, Continue), puts cash and progress in the saved state, closes the
+//     page and opens it again, and checks that the menu comes back on its main screen with the
+//     saved values, also with the network off (from the service worker's copy).
 //   node tests/web/smoke.mjs WEB_BUILD_DIR --scene NAME [--frames N] [--shots DIR]
 //     opens one scene, taps its front button (a day's objective card), lets it run for N frames
 //     (default 300) and prints the frame times.
@@ -174,20 +174,28 @@ async function tapCanvas(page, x, y) {
 }
 
 // ---- the runs ---------------------------------------------------------------------------------
-const SAVED = [
-  ['nameOfPlayer', 'text', 'Smoke Test'],
-  ['FirstTime', 'int', 1],
-  ['Cash', 'int', 4321],
-  ['RobbedHouses', 'int', 2],
-  ['CompletedLevel', 'int', 3],
-];
+// Progress that only playing days would write goes in through the game's store; the profile is
+// made by tapping the menu's own buttons.
+const PROGRESS = [['Cash', 4321], ['RobbedHouses', 2], ['CompletedLevel', 3]];
+const PROFILE_NAME = 'Tip';  // typed t, i, p: the menu's keyboard starts a name with a capital
+const PROFILE_AVATAR = 2;
 
 async function readSaved(page) {
-  const out = {};
-  for (const [key, kind] of SAVED)
-    out[key] = kind === 'int' ? await call(page, 'tiptoe_saved_int', 'number', ['string', 'number'], [key, -1])
-                              : await call(page, 'tiptoe_saved_text', 'string', ['string'], [key]);
+  const out = { nameOfPlayer: await call(page, 'tiptoe_saved_text', 'string', ['string'], ['nameOfPlayer']) };
+  for (const key of ['FirstTime', 'SelectedAvatar', ...PROGRESS.map(([k]) => k)])
+    out[key] = await call(page, 'tiptoe_saved_int', 'number', ['string', 'number'], [key, -1]);
   return out;
+}
+
+const buttonsNow = async (page) =>
+  JSON.parse(await call(page, 'tiptoe_buttons', 'string', [], [])).sort((a, b) => a.y - b.y || a.x - b.x);
+
+async function tapButton(page, name) {
+  const b = (await buttonsNow(page)).find((x) => x.name === name);
+  if (!b) throw new Error(`no button "${name}" to tap`);
+  await tapCanvas(page, b.x + b.w / 2, b.y + b.h / 2);
+  const at = await page.evaluate(() => Module.tiptoeFrames);
+  await waitForFrames(page, at + 8, 30);
 }
 
 async function menuRun(context, base) {
@@ -201,34 +209,34 @@ async function menuRun(context, base) {
   const stats = await pictureStats(page, menu);
   check(stats.colours >= 24 && stats.dominant < 0.9,
         `the menu picture is not blank (${stats.colours} colours, the commonest covers ${(stats.dominant * 100).toFixed(0)} %)`);
-  // In reading order: the first is the menu's main choice (the last ones tend to be "Quit").
-  const buttons = JSON.parse(await call(page, 'tiptoe_buttons', 'string', [], []))
-    .sort((a, b) => a.y - b.y || a.x - b.x);
+  const buttons = await buttonsNow(page);
   check(buttons.length > 0, `the menu offers buttons (${buttons.map((b) => b.name).join(', ')})`);
 
-  // The saved state: written through the game's store, copied to browser storage.
   const file = await call(page, 'tiptoe_save_file', 'string', [], []);
   check(file.startsWith('/save/'), `the saved state is kept in browser storage (${file})`);
   const before = await readSaved(page);
-  check(before.Cash === -1 && before.nameOfPlayer === '', 'a fresh browser has no saved cash or name');
-  const copies = await page.evaluate(() => Module.tiptoeSaveCopies);
-  for (const [key, kind, value] of SAVED) {
-    if (kind === 'int') await call(page, 'tiptoe_save_int', null, ['string', 'number'], [key, value]);
-    else await call(page, 'tiptoe_save_text', null, ['string', 'string'], [key, value]);
-  }
-  await page.waitForFunction((n) => Module.tiptoeSaveCopies > n, copies, { timeout: 10000 });
+  check(before.FirstTime === -1 && before.Cash === -1 && before.nameOfPlayer === '',
+        'a fresh browser has no profile and no saved cash');
 
-  if (buttons.length > 0) {
-    const b = buttons[0];
-    await tapCanvas(page, b.x + b.w / 2, b.y + b.h / 2);
-    const at = await page.evaluate(() => Module.tiptoeFrames);
-    await waitForFrames(page, at + 30, 30);
-    const after = await canvasShot(page, 'after-tap.png');
-    const now = JSON.parse(await call(page, 'tiptoe_scene', 'string', [], []));
-    const change = await pictureChange(page, menu, after);
-    check(now.index !== scene.index || change > 0.02,
-          `a tap on "${b.name}" reaches the game (scene now "${now.name}", ${(change * 100).toFixed(1)} % of the picture changed)`);
+  // A new player makes a profile with taps: a face, a name on the menu's keyboard, Continue.
+  const profile = buttons.some((b) => b.name === 'Key_t');
+  check(profile, 'a fresh browser opens on the new-profile screen');
+  if (profile) {
+    await tapButton(page, `Avatar_${PROFILE_AVATAR}`);
+    const picked = await canvasShot(page, 'menu-avatar.png');
+    const change = await pictureChange(page, menu, picked);
+    check(change > 0.002, `a tap on a face reaches the game (${(change * 100).toFixed(1)} % of the picture changed)`);
+    for (const ch of PROFILE_NAME.toLowerCase()) await tapButton(page, `Key_${ch}`);
+    await tapButton(page, 'Profile_continue');
+    await waitForFrames(page, (await page.evaluate(() => Module.tiptoeFrames)) + 20, 30);
+    await canvasShot(page, 'menu-main.png');
+    const made = await readSaved(page);
+    check(made.FirstTime === 1 && made.nameOfPlayer === PROFILE_NAME && made.SelectedAvatar === PROFILE_AVATAR,
+          `tapping Continue makes the profile (${JSON.stringify(made)})`);
   }
+  const copies = await page.evaluate(() => Module.tiptoeSaveCopies);
+  for (const [key, value] of PROGRESS) await call(page, 'tiptoe_save_int', null, ['string', 'number'], [key, value]);
+  await page.waitForFunction((n) => Module.tiptoeSaveCopies > n, copies, { timeout: 10000 });
   check(first.errors.length === 0, `no errors on the page${first.errors.length ? ': ' + first.errors.join(' | ') : ''}`);
   await page.close();
 
@@ -239,8 +247,11 @@ async function menuRun(context, base) {
   check(again.index === 0, 'the page opened again shows the menu');
   await canvasShot(second.page, 'menu-again.png');
   const kept = await readSaved(second.page);
-  const want = Object.fromEntries(SAVED.map(([k, , v]) => [k, v]));
+  const want = { nameOfPlayer: PROFILE_NAME, FirstTime: 1, SelectedAvatar: PROFILE_AVATAR, ...Object.fromEntries(PROGRESS) };
   check(JSON.stringify(kept) === JSON.stringify(want), `the saved state survived closing the page: ${JSON.stringify(kept)}`);
+  const shown = await buttonsNow(second.page);
+  check(!shown.some((b) => b.name === 'Key_t') && shown.some((b) => b.name === 'Continue_button'),
+        'the page opened again goes straight to the main screen, with Continue');
   check(second.errors.length === 0, `no errors on the page opened again${second.errors.length ? ': ' + second.errors.join(' | ') : ''}`);
 
   // Offline: the service worker's copy of the build answers.
@@ -255,7 +266,7 @@ async function menuRun(context, base) {
     const offline = await openPage(context, base);
     const where = JSON.parse(await call(offline.page, 'tiptoe_scene', 'string', [], []));
     const cash = await call(offline.page, 'tiptoe_saved_int', 'number', ['string', 'number'], ['Cash', -1]);
-    check(where.index === 0 && cash === 4321, `offline, the page comes from its ${cached} cached files with the save`);
+    check(where.index === 0 && cash === PROGRESS[0][1], `offline, the page comes from its ${cached} cached files with the save`);
     await offline.page.close();
   } finally {
     await context.setOffline(false);
