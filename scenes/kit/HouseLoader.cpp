@@ -110,6 +110,7 @@ private:
         HouseThing t(*d, site_, "[day]", 0, nullptr);
         LevelRig::Setup setup;
         setup.objective = t.text("objective", 1000);
+        setup.title = t.text("title", std::string(), 40);
         setup.start = t.at("start");
         setup.yaw = t.number("heading", 0.0f, -360.0f, 360.0f);
         setup.timerSeconds = t.number("timer", 0.0f, 0.0f, 3600.0f);
