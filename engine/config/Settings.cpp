@@ -15,6 +15,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/core/HostSystem.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -403,6 +404,7 @@ bool Settings::savePlayerChoices(const std::filesystem::path& file, const Settin
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) return fail("cannot replace " + file.string() + ": " + ec.message());
+    HostSystem::savedFilesChanged();  // a browser keeps the file on the page's storage
     return true;
 }
 
