@@ -13,6 +13,7 @@
 #include "game/levels/PrefabManager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
+#include "game/scenery/Path_follower.h"
 #include "scenes/kit/OfferZone.h"
 
 namespace scenes {
@@ -168,6 +169,9 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneVali
         const auto* body = g.getComponent<engine::Rigidbody>();
         if (!body || !body->isKinematic) report("vehicle", "a vehicle without a kinematic rigid body");
     }
+    if (const auto* mover = g.getComponent<game::Path_follower>())
+        for (const auto& waypoint : mover->Dino_Path)
+            if (!waypoint) report(std::string(mover->typeName()) + ".Dino_Path", "a waypoint that is not set");
 }
 
 }  // namespace
@@ -181,6 +185,7 @@ const std::vector<std::string>& SceneValidator::checkedComponents() {
         "Game_controller", "Looping_soundEffects", "GamePlay_UiController", "Level_failed", "TimeManager",
         "CollectionManager", "Mission_objective", "PrefabManager", "AddCashSplashAnim", "Joystick", "OfferZone",
         "Level_cleared", "Neighbour_controller", "Neighbour_animationController", "Searching_forPlayer",
+        "Vehicle", "Plane_movement", "Dino_MovethroughBridge",
     };
     return types;
 }

@@ -6,10 +6,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/scenery/Vehicle.h"
 #include "scenes/kit/Outdoors.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
-#include "scenes/kit/VehicleMover.h"
+#include "scenes/kit/WaypointLoop.h"
 
 namespace scenes::kit {
 
@@ -52,9 +53,12 @@ struct Body {
     }
 };
 
-VehicleMover& vehicle(engine::Scene& s, const std::string& name, const std::string& tag, GameObject* parent, Vec3 from,
-                      Vec3 to, float speed, float startAt, Vec3 size) {
-    GameObject& g = group(s, name, parent, from);
+game::Vehicle& vehicle(engine::Scene& s, const std::string& name, const std::string& tag, GameObject* parent,
+                       const std::vector<Vec3>& path, float speed, Vec3 size) {
+    const Vec3 start = path.empty() ? Vec3(0) : path.front();
+    GameObject& g = group(s, name, parent, start);
+    if (path.size() > 1 && glm::length(path[1] - start) > 0)
+        g.transform().setRotation(engine::math::lookRotation(path[1] - start));
     g.setTag(tag);
     auto& body = g.addComponent<engine::Rigidbody>();
     body.isKinematic = true;
@@ -63,11 +67,9 @@ VehicleMover& vehicle(engine::Scene& s, const std::string& name, const std::stri
     box.isTrigger = true;
     box.size = size;
     box.center = {0, size.y * 0.5f, 0};
-    auto& mover = g.addComponent<VehicleMover>();
-    mover.from = from;
-    mover.to = to;
-    mover.speed = speed;
-    mover.travelled = startAt;
+    auto& mover = g.addComponent<game::Vehicle>();
+    mover.Speed = speed;
+    for (GameObject* w : WaypointLoop(path).place(s, name + "_path", parent)) mover.Dino_Path.emplace_back(w);
     return mover;
 }
 
@@ -75,6 +77,7 @@ VehicleMover& vehicle(engine::Scene& s, const std::string& name, const std::stri
 
 Street Street::build(engine::Scene& s, const Plan& p) {
     Street out;
+    out.plan = p;
     GameObject& root = group(s, "Street", nullptr);
     out.root = &root;
     const float near = p.kerb, far = p.kerb - p.roadWidth;
@@ -132,10 +135,33 @@ Street Street::build(engine::Scene& s, const Plan& p) {
     return out;
 }
 
-VehicleMover& Street::bus(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
-                  float startAt) {
+std::vector<Vec3> Street::loop(float metres) const {
+    const float west = plan.x0 - kTurnOut, east = plan.x1 + kTurnOut;
+    const std::vector<Vec3> corners{{west, 0, nearLane}, {east, 0, nearLane}, {east, 0, farLane}, {west, 0, farLane}};
+    WaypointLoop round(corners);
+    const float length = round.length();
+    float along = length > 0 && std::isfinite(metres) ? std::fmod(metres, length) : 0.0f;
+    if (along < 0) along += length;
+    // Walk the corners to the side `along` falls on; start there and go on round.
+    std::vector<Vec3> out;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 a = corners[i], b = corners[(i + 1) % corners.size()];
+        const float side = glm::length(b - a);
+        if (out.empty() && along < side) {
+            out.push_back(a + (b - a) * (along / side));
+            for (std::size_t k = 1; k <= corners.size(); ++k) out.push_back(corners[(i + k) % corners.size()]);
+            break;
+        }
+        along -= side;
+    }
+    if (out.empty()) out = corners;
+    return out;
+}
+
+game::Vehicle& Street::bus(engine::Scene& s, const std::string& name, GameObject* parent, const std::vector<Vec3>& path,
+                           float speed) {
     const Vec3 size{2.5f, 3.0f, 9.0f};
-    VehicleMover& mover = vehicle(s, name, "Bus", parent, from, to, speed, startAt, size);
+    game::Vehicle& mover = vehicle(s, name, "Bus", parent, path, speed, size);
     Body b{s, mover.gameObject()};
     b.part("body", MeshShape::Box, {0, 1.75f, 0}, {2.5f, 2.5f, 9.0f}, palette::busRed);
     b.part("stripe", MeshShape::Box, {0, 1.05f, 0}, {2.54f, 0.25f, 9.04f}, palette::busCream);
@@ -151,10 +177,10 @@ VehicleMover& Street::bus(engine::Scene& s, const std::string& name, GameObject*
     return mover;
 }
 
-VehicleMover& Street::tukTuk(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
-                     float startAt) {
+game::Vehicle& Street::tukTuk(engine::Scene& s, const std::string& name, GameObject* parent,
+                              const std::vector<Vec3>& path, float speed) {
     const Vec3 size{1.5f, 1.9f, 2.8f};
-    VehicleMover& mover = vehicle(s, name, "Tuk_Tuk", parent, from, to, speed, startAt, size);
+    game::Vehicle& mover = vehicle(s, name, "Tuk_Tuk", parent, path, speed, size);
     Body b{s, mover.gameObject()};
     b.part("cabin", MeshShape::Box, {0, 1.0f, -0.2f}, {1.4f, 1.1f, 2.0f}, palette::tukGreen);
     b.part("nose", MeshShape::Wedge, {0, 0.85f, 1.1f}, {1.0f, 0.9f, 0.7f}, palette::tukGreen, {0, 180, 0});

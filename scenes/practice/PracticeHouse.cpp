@@ -94,8 +94,9 @@ void PracticeHouse::build(engine::Scene& s) {
     grounds(s);
     const Street::Plan plan;
     const Street street = Street::build(s, plan);
-    Street::bus(s, "Bus", street.root, {plan.x0, 0, street.nearLane}, {plan.x1, 0, street.nearLane}, 9.0f, 10.0f);
-    Street::tukTuk(s, "Tuk_tuk", street.root, {plan.x1, 0, street.farLane}, {plan.x0, 0, street.farLane}, 6.0f, 40.0f);
+    // The bus 10 m into the near lane, eastbound; the tuk-tuk westbound in the far lane, 5 m past the house.
+    Street::bus(s, "Bus", street.root, street.loop(16.0f), 9.0f);
+    Street::tukTuk(s, "Tuk_tuk", street.root, street.loop(151.5f), 6.0f);
 
     // ---- the shell --------------------------------------------------------------------------
     House house(s, "Practice_house", {0, kFloor1, 0});
