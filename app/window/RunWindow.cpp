@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/StandPlayer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
@@ -127,6 +128,12 @@ int runWindow(const AppOptions& options) {
         input.setWindowSize(window.width(), window.height());
         input.update(step);
         engine.tick(step);
+        // After the first frame, when the day's objective screen has started.
+        if (frame == 0 && options.stand && !standPlayer(*options.stand, error)) {
+            fail(error);
+            exitCode = 1;
+            break;
+        }
         AudioOutput::frame();
         const Uint64 ticked = SDL_GetPerformanceCounter();
 
