@@ -1,6 +1,5 @@
 #pragma once
 // Command-line options of the `tiptoe` executable.
-#include <array>
 #include <optional>
 #include <string>
 
@@ -16,9 +15,9 @@ struct AppOptions {
     std::optional<int> frames;          // --frames N
     float step = 1.0f / 60.0f;          // --step S (headless real step)
     bool verbose = false;               // --verbose: echo the debug log
-    // --stand X,Y,Z,YAW: the player's feet put there, facing YAW, and the day started (the
-    // objective screen closed) before the frames run.
-    std::optional<std::array<float, 4>> stand;
+    // --stand WHERE: the player put at an object of the scene (its name) or at X,Y,Z facing YAW,
+    // and the day started (the objective screen closed), after the first frame.
+    std::string stand;
 
     // Filled in by main before a mode runs: the build index --scene or --level asked for (0 when
     // neither), after checking that it exists.

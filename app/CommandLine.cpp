@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -55,12 +54,8 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
         ->check(CLI::Range(0.0001, 1.0));
     app.add_option("--screenshot", o.screenshot, "Render the frames and write the last one to this PNG file");
     app.add_flag("--verbose", o.verbose, "Echo the debug log to stderr");
-    std::vector<float> stand;
-    app.add_option("--stand", stand, "Put the player's feet at X,Y,Z facing YAW (0 faces +Z) and start the day, "
-                                     "before the frames run")
-        ->expected(4)
-        ->delimiter(',')
-        ->check(CLI::Range(-10'000.0, 10'000.0));
+    app.add_option("--stand", o.stand, "After the first frame, put the player where the object of this name stands, "
+                                       "facing its way, or at X,Y,Z facing YAW (0 faces +Z), and start the day");
 
     try {
         app.parse(argc, argv);
@@ -77,7 +72,6 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
         return std::nullopt;
     }
 
-    if (stand.size() == 4) o.stand = std::array<float, 4>{stand[0], stand[1], stand[2], stand[3]};
     if (o.savePath.empty()) {
         const auto def = defaultSavePath();
         o.savePath = def.empty() ? ":memory:" : def.string();

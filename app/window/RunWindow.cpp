@@ -129,7 +129,7 @@ int runWindow(const AppOptions& options) {
         input.update(step);
         engine.tick(step);
         // After the first frame, when the day's objective screen has started.
-        if (frame == 0 && options.stand && !standPlayer(*options.stand, error)) {
+        if (frame == 0 && !options.stand.empty() && !standPlayer(options.stand, error)) {
             fail(error);
             exitCode = 1;
             break;
