@@ -1,5 +1,6 @@
 #include "scenes/kit/Street.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -80,18 +81,22 @@ Street Street::build(engine::Scene& s, const Plan& p) {
     out.plan = p;
     GameObject& root = group(s, "Street", nullptr);
     out.root = &root;
-    const float near = p.kerb, far = p.kerb - p.roadWidth;
-    out.nearLane = near - p.roadWidth * 0.25f;
-    out.farLane = near - p.roadWidth * 0.75f;
-
-    outdoors::plate(s, "Road", &root, p.x0, far, p.x1, near, palette::asphalt, 0.01f);
-    outdoors::plate(s, "Pavement_near", &root, p.x0, near, p.x1, near + p.pavement, palette::pavement, 0.03f);
-    outdoors::plate(s, "Pavement_far", &root, p.x0, far - p.pavement, p.x1, far, palette::pavement, 0.03f);
+    // `d` points from the road toward the houses.
+    const float d = p.housesTowardPlusZ ? 1.0f : -1.0f;
+    const float near = p.kerb, far = p.kerb - d * p.roadWidth;
+    out.nearLane = near - d * p.roadWidth * 0.25f;
+    out.farLane = near - d * p.roadWidth * 0.75f;
+    auto plate = [&](const std::string& n, float za, float zb, engine::Color c, float lift) {
+        outdoors::plate(s, n, &root, p.x0, std::min(za, zb), p.x1, std::max(za, zb), c, lift);
+    };
+    plate("Road", far, near, palette::asphalt, 0.01f);
+    plate("Pavement_near", near, near + d * p.pavement, palette::pavement, 0.03f);
+    plate("Pavement_far", far - d * p.pavement, far, palette::pavement, 0.03f);
     for (int side : {0, 1}) {
         const float z = side ? far : near;
         block(s, side ? "Kerb_far" : "Kerb_near", &root, {(p.x0 + p.x1) * 0.5f, 0.04f, z}, {p.x1 - p.x0, 0.08f, 0.18f},
               palette::kerb, false);
-        block(s, side ? "Edge_line_far" : "Edge_line_near", &root, {(p.x0 + p.x1) * 0.5f, 0.012f, z + (side ? 0.35f : -0.35f)},
+        block(s, side ? "Edge_line_far" : "Edge_line_near", &root, {(p.x0 + p.x1) * 0.5f, 0.012f, z + d * (side ? 0.35f : -0.35f)},
               {p.x1 - p.x0, 0.004f, 0.12f}, palette::roadLine, false);
     }
     // The dashed centre line, broken by the crossing.
@@ -104,14 +109,14 @@ Street Street::build(engine::Scene& s, const Plan& p) {
     }
     // The zebra crossing.
     int stripe = 0;
-    for (float z = far + 0.4f; z < near - 0.3f; z += 0.9f)
+    for (float z = std::min(far, near) + 0.4f; z < std::max(far, near) - 0.3f; z += 0.9f)
         block(s, "Zebra" + std::to_string(stripe++), &root, {p.crossingX, 0.013f, z + 0.25f}, {p.crossingWidth, 0.004f, 0.5f},
               palette::roadLine, false);
     // The railing along the house-side kerb, open at the crossing.
     const float gap0 = p.crossingX - p.crossingWidth * 0.5f, gap1 = p.crossingX + p.crossingWidth * 0.5f;
     auto railing = [&](const std::string& n, float x0, float x1) {
         if (x1 - x0 < 0.2f) return;
-        const float z = near + 0.3f;
+        const float z = near + d * 0.3f;
         block(s, n + "_top", &root, {(x0 + x1) * 0.5f, 0.95f, z}, {x1 - x0, 0.06f, 0.06f}, palette::silver);
         block(s, n + "_low", &root, {(x0 + x1) * 0.5f, 0.45f, z}, {x1 - x0, 0.05f, 0.05f}, palette::silver);
         for (float x = x0; x <= x1 + 0.01f; x += 4.0f)
@@ -122,15 +127,15 @@ Street Street::build(engine::Scene& s, const Plan& p) {
     railing("Railing_right", gap1, p.x1);
     // Bollards mark the crossing's ends.
     for (float x : {gap0, gap1}) {
-        GameObject& b = block(s, "Bollard" + std::to_string(static_cast<int>(x * 10)), &root, {x, 0.45f, near + 0.3f},
+        GameObject& b = block(s, "Bollard" + std::to_string(static_cast<int>(x * 10)), &root, {x, 0.45f, near + d * 0.3f},
                               {0.22f, 0.9f, 0.22f}, palette::uiAccent);
         b.getComponent<engine::MeshRenderer>()->shape = MeshShape::Cylinder;
         b.getComponent<engine::MeshRenderer>()->size = {0.22f, 0.45f, 0.22f};
     }
     int lamp = 0;
     for (float x = p.x0 + 10.0f; x < p.x1; x += 24.0f) {
-        streetLamp(s, "Street_lamp" + std::to_string(lamp++), &root, {x, 0, near + p.pavement - 0.4f}, -1.0f);
-        streetLamp(s, "Street_lamp" + std::to_string(lamp++), &root, {x + 12.0f, 0, far - p.pavement + 0.4f}, 1.0f);
+        streetLamp(s, "Street_lamp" + std::to_string(lamp++), &root, {x, 0, near + d * (p.pavement - 0.4f)}, -d);
+        streetLamp(s, "Street_lamp" + std::to_string(lamp++), &root, {x + 12.0f, 0, far - d * (p.pavement - 0.4f)}, d);
     }
     return out;
 }

@@ -26,7 +26,8 @@ public:
     struct Plan {
         float x0 = -45.0f, x1 = 45.0f;  // the stretch built
         float kerb = -9.0f;             // z of the house-side kerb
-        float roadWidth = 7.0f;         // the road runs from kerb - roadWidth to kerb
+        float roadWidth = 7.0f;         // the road runs from the kerb away from the houses
+        bool housesTowardPlusZ = true;  // the houses stand on the +Z side of the road (else on its -Z side)
         float pavement = 3.0f;          // on each side
         float crossingX = 7.0f;         // middle of the zebra crossing
         float crossingWidth = 3.0f;
