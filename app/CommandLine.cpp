@@ -4,7 +4,10 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <regex>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +20,29 @@ std::filesystem::path absoluteEnv(const char* name) {
     std::filesystem::path p(v);
     return p.is_absolute() ? p : std::filesystem::path();
 }
+
+// Whole numbers in plain decimal digits: CLI11 alone would also read 0x10, 0b1 and 0o7.
+const CLI::Validator kDecimal(
+    [](std::string& v) {
+        const bool ok = !v.empty() && v.size() <= 18 &&
+                        std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return ok ? std::string() : "must be a whole number in decimal digits (not " + v + ")";
+    },
+    "N");
+
+// A finite number written in decimal (1, 0.02, .5, 2e-3): no nan, inf or hexadecimal, which
+// the range check after it would let through or misread.
+const CLI::Validator kFiniteDecimal(
+    [](std::string& v) {
+        static const std::regex form(R"(([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]{1,3})?)");
+        const bool ok = v.size() <= 40 && std::regex_match(v, form) && std::isfinite(std::strtod(v.c_str(), nullptr));
+        return ok ? std::string() : "must be a decimal number (not " + v + ")";
+    },
+    "S");
+
+const CLI::Validator kNotEmpty(
+    [](std::string& v) { return v.empty() ? std::string("must name a file (or :memory: to keep nothing)") : std::string(); },
+    "PATH");
 
 }  // namespace
 
@@ -34,9 +60,10 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
     app.add_option("--scenario", o.scenario, "Run a scenario script headless; exit 0 when it passes, 1 when not")
         ->check(CLI::ExistingFile);
     auto* scene = app.add_option("--scene", o.scene, "Start in the scene of this name (e.g. practice)");
-    app.add_option("--level", o.level, "Start in the scene of this build index")->check(CLI::Range(0, 1000))->excludes(scene);
+    app.add_option("--level", o.level, "Start in the scene of this build index")->check(kDecimal)->check(CLI::Range(0, 1000))->excludes(scene);
     app.add_option("--save", o.savePath, "The saved-state file (\":memory:\" keeps nothing); default "
-                                         "$XDG_DATA_HOME/tiptoe/save.db");
+                                         "$XDG_DATA_HOME/tiptoe/save.db")
+        ->check(kNotEmpty);
     app.add_option("--settings", o.settingsPath, "The settings file; default settings.toml beside the save file");
     app.add_option("--seed", o.seed, "Seed of the random source")
         ->check(CLI::Validator(
@@ -49,9 +76,9 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
             },
             "N"));
     app.add_option("--frames", o.frames, "Frames to run per scene (headless) or before the screenshot")
-        ->check(CLI::Range(0, 10'000'000));
+        ->check(kDecimal)->check(CLI::Range(0, 10'000'000));
     app.add_option("--step", o.step, "Real seconds per frame in headless runs (default 1/60)")
-        ->check(CLI::Range(0.0001, 1.0));
+        ->check(kFiniteDecimal)->check(CLI::Range(0.0001, 1.0));
     app.add_option("--screenshot", o.screenshot, "Render the frames and write the last one to this PNG file");
     app.add_flag("--verbose", o.verbose, "Echo the debug log to stderr");
     app.add_option("--stand", o.stand, "After the first frame, put the player where the object of this name stands, "

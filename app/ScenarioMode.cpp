@@ -12,7 +12,10 @@ int runScenario(const AppOptions& options) {
         return 1;
     }
     ScenarioRunner runner;
-    runner.setStep(options.step);
+    if (!runner.setStep(options.step)) {
+        std::fprintf(stderr, "tiptoe: --step: must be more than 0 and at most 1\n");
+        return 2;
+    }
     const ScenarioResult result = runner.runFile(options.scenario);
     if (result.passed) {
         std::printf("%s\n", result.message().c_str());

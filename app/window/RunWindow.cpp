@@ -1,10 +1,12 @@
 // The window mode: one SDL window, one main loop. Each frame: events to the input mapper, held
 // keys and sticks, one engine frame with the real step (at most 0.1 s), the sound snapshot, the
-// picture, the swap. With --frames N it runs N frames of a fixed --step and prints the frame
-// times; with --screenshot FILE it draws offscreen and writes the last frame to FILE.
+// picture (for a few seconds after the saved state posts a PlayerNotice, that line on top), the
+// swap. With --frames N it runs N frames of a fixed --step and prints the frame times; with
+// --screenshot FILE it draws offscreen and writes the last frame to FILE.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,10 +27,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiBatch.h"
+#include "engine/store/PlayerNotice.h"
 
 namespace {
 
 constexpr float kMaxRealStep = 0.1f;
+// How long a line about the saved state stays on show.
+constexpr double kNoticeSeconds = 8.0;
 
 void fail(const std::string& message) { std::fprintf(stderr, "tiptoe: %s\n", message.c_str()); }
 
@@ -105,6 +110,8 @@ int runWindow(const AppOptions& options) {
     input.setLookSensitivity(settings.lookSensitivity);
 
     FrameStats stats, logic, drawing, showing;  // whole frames and their parts
+    std::uint64_t noticeShown = 0;  // the PlayerNotice serial on show
+    double noticeUntil = -1;
     double firstFrame = -1;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -142,6 +149,11 @@ int runWindow(const AppOptions& options) {
         overlay.joystick = input.joystickView();
         overlay.inspector = &inspector;
         overlay.seconds = static_cast<double>(now - start) / static_cast<double>(freq);
+        if (PlayerNotice::serial() != noticeShown) {
+            noticeShown = PlayerNotice::serial();
+            noticeUntil = overlay.seconds + kNoticeSeconds;
+        }
+        if (overlay.seconds < noticeUntil) overlay.notice = PlayerNotice::text();
         renderer->render(window.drawableWidth(), window.drawableHeight(), overlay);
         if (counted) window.finish();  // measured runs: the drawing apart from the showing
         const Uint64 drawn = SDL_GetPerformanceCounter();

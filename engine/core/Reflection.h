@@ -37,6 +37,7 @@ struct FieldAccess {
     std::string kind;  // "bool", "int", "float", "text", "vec3", "ref", "list"
     std::function<std::string()> get;
     std::function<bool(std::string_view)> set;  // empty when read-only
+    std::function<Object*()> target;            // a reference's target (null when empty); refs only
 };
 
 struct OperationAccess {
@@ -115,6 +116,7 @@ void Reflector::field(std::string_view name, T& value) {
     } else if constexpr (is_ref<T>::value) {
         f.kind = "ref";
         f.get = [p] { return describeObject(p->get()); };
+        f.target = [p]() -> Object* { return p->get(); };
     } else if constexpr (is_vector<T>::value) {
         f.kind = "list";
         f.get = [p] { return toText(static_cast<int>(p->size())); };

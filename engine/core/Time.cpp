@@ -12,6 +12,11 @@ struct TimeState {
     Time::WallClock clock;
     std::chrono::seconds offset{0};
 };
+// The wall clock's span: a system_clock reading (nanosecond ticks) ends in April 2262, and a
+// day is kept clear at both ends so that local time stays inside it in every time zone.
+constexpr auto kEarliest = std::chrono::sys_days{std::chrono::year{1900} / 1 / 2};
+constexpr auto kLatest = std::chrono::sys_days{std::chrono::year{2261} / 12 / 31};
+
 TimeState& st() {
     static TimeState s;
     return s;
@@ -39,7 +44,18 @@ void Time::setWallClock(WallClock clock) {
     st().offset = std::chrono::seconds{0};
 }
 void Time::useSystemWallClock() { setWallClock({}); }
-void Time::advanceWallClock(std::chrono::seconds by) { st().offset += by; }
+bool Time::advanceWallClock(std::chrono::seconds by) {
+    using std::chrono::seconds;
+    auto& s = st();
+    const auto base = s.clock ? s.clock() : std::chrono::system_clock::now();
+    const std::int64_t at = std::chrono::floor<seconds>(base.time_since_epoch()).count() + s.offset.count();
+    const std::int64_t lo = seconds(kEarliest.time_since_epoch()).count();
+    const std::int64_t hi = seconds(kLatest.time_since_epoch()).count();
+    // Compared before adding, so no value of `by` can overflow.
+    if (by.count() > hi - at || by.count() < lo - at) return false;
+    s.offset += by;
+    return true;
+}
 
 void Time::beginFrame(float realStep) {
     auto& s = st();

@@ -25,7 +25,9 @@ public:
     static std::chrono::system_clock::time_point now();
     static void setWallClock(WallClock clock);
     static void useSystemWallClock();
-    static void advanceWallClock(std::chrono::seconds by);
+    // Moves the wall clock by `by`; false (and no move) when that would take it outside the
+    // years 1900 to 2261, the span a clock reading and a stored time can hold.
+    static bool advanceWallClock(std::chrono::seconds by);
 
     // Engine only.
     static void beginFrame(float realStep);

@@ -1,7 +1,10 @@
 #include "engine/render/Renderer.h"
 
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Inspector.h"
 #include "engine/render/TextCache.h"
@@ -43,6 +46,15 @@ void Renderer::render(int width, int height, const Overlay& overlay) {
     TextCache* text = m.textReady ? &m.text : nullptr;
     CanvasDrawer::draw(m.batch, text, f);
     if (overlay.inspector) overlay.inspector->draw(m.batch, text, width, height);
+    if (!overlay.notice.empty() && text) {
+        // A band across the top of the window, above the canvas.
+        const float W = static_cast<float>(width), H = static_cast<float>(height);
+        const float s = Canvas::windowScale(W, H);
+        const PxRect band{W * 0.15f, 12 * s, W * 0.7f, 44 * s};
+        m.batch.roundRect(band, 10 * s, Color::rgb(0x2a1414, 0.92f));
+        CanvasDrawer::drawText(m.batch, *text, overlay.notice, band, std::max(8, static_cast<int>(22 * s)), true,
+                               TextAlign::Center, Color::rgb(0xffe2c4));
+    }
     const std::vector<Vec4> covered = m.batch.opaqueAreas();
     m.world.render(Camera::main(), e.activeScene(), scenes, width, height, covered);
     m.ui.draw(m.batch, width, height);

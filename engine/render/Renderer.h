@@ -20,6 +20,7 @@ public:
         JoystickView joystick;
         Inspector* inspector = nullptr;
         double seconds = 0;  // real time (the caret blinks by it)
+        std::string notice;  // a line for the player in a band at the top (empty: none)
     };
 
     Renderer();

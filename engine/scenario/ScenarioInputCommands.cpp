@@ -72,7 +72,11 @@ ScenarioStatus walkTo(ScenarioRunner& r, Vec2 goal, const std::string& what) {
     Ref<Joystick> stickRef(stick);
     Ref<GameObject> playerRef(player);
 
-    const long limit = static_cast<long>(std::ceil(kWalkLimit / r.step()));
+    // A minute of real time, but never more frames than any one command may run.
+    const double wanted = std::ceil(kWalkLimit / static_cast<double>(r.step()));
+    const long limit = wanted < static_cast<double>(ScenarioRunner::kMaxFramesPerCommand)
+                           ? static_cast<long>(wanted)
+                           : ScenarioRunner::kMaxFramesPerCommand;
     float distance = 0;
     for (long frame = 0;; ++frame) {
         if (!stickRef || !playerRef) return ScenarioStatus::failed("to reach " + what, "the player or the joystick gone");
@@ -103,7 +107,7 @@ ScenarioStatus walkTo(ScenarioRunner& r, Vec2 goal, const std::string& what) {
     const Vec3 p = playerRef->transform().position();
     return ScenarioStatus::failed("the player within " + num(kArrival) + " of " + what,
                                   "the player at (" + num(p.x) + ", " + num(p.z) + "), " + num(distance) +
-                                      " away after " + num(kWalkLimit) + " s");
+                                      " away after " + std::to_string(limit) + " frames");
 }
 
 void setYaw(GameObject& player, float degrees) {

@@ -64,6 +64,14 @@ std::string ScenarioResult::message() const {
 
 ScenarioRunner::ScenarioRunner() { addStandardCommands(); }
 
+bool ScenarioRunner::setStep(float seconds) {
+    // A zero, subnormal or non-finite step would make every frame count of a wait or a walk
+    // meaningless (or overflow it).
+    if (!std::isnormal(seconds) || seconds < 0 || seconds > 1) return false;
+    step_ = seconds;
+    return true;
+}
+
 void ScenarioRunner::addCommand(std::string name, Handler handler, std::string usage) {
     if (usage.empty()) usage = name;
     commands_[std::move(name)] = Command{std::move(handler), std::move(usage)};
@@ -303,7 +311,7 @@ std::optional<double> ScenarioRunner::parseDuration(std::string_view text) {
         default: break;
     }
     auto v = reflect_detail::parseDouble(text);
-    if (!v) return std::nullopt;
+    if (!v || !std::isfinite(*v * unit)) return std::nullopt;
     return *v * unit;
 }
 
@@ -400,8 +408,7 @@ void ScenarioRunner::addStandardCommands() {
         "step",
         [](ScenarioRunner& r, const Args& a) {
             auto s = a.size() == 1 ? reflect_detail::parseDouble(a[0]) : std::nullopt;
-            if (!s || *s <= 0 || *s > 1) return usageError(r);
-            r.setStep(static_cast<float>(*s));
+            if (!s || !r.setStep(static_cast<float>(*s))) return usageError(r);
             return ScenarioStatus::ok();
         },
         "step SECONDS (more than 0, at most 1)");
@@ -489,7 +496,10 @@ void ScenarioRunner::addStandardCommands() {
         [](ScenarioRunner& r, const Args& a) {
             auto s = a.size() == 1 ? parseDuration(a[0]) : std::nullopt;
             if (!s || std::abs(*s) > kMaxClockShift) return usageError(r);
-            Time::advanceWallClock(std::chrono::seconds(static_cast<long long>(std::llround(*s))));
+            if (!Time::advanceWallClock(std::chrono::seconds(static_cast<long long>(std::llround(*s)))))
+                return ScenarioStatus::fail("clock advance " + a[0] + " would take the clock from " +
+                                            StoredTime::format(Time::now()) +
+                                            " outside the years 1900 to 2261, which it cannot show");
             return ScenarioStatus::ok();
         },
         "clock advance DURATION  (e.g. 30s, 15m, 24h, 2d)");

@@ -47,7 +47,9 @@ public:
 
     // ---- for command handlers ----
     float step() const { return step_; }
-    void setStep(float seconds) { step_ = seconds; }
+    // Sets the real seconds per frame; false (and no change) unless 0 < seconds <= 1 and it is
+    // a normal number.
+    bool setStep(float seconds);
     // Runs n frames of the current step.
     void runFrames(long n);
     long framesRun() const { return frames_; }

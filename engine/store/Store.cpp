@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/store/PlayerNotice.h"
 
 namespace engine {
 namespace {
@@ -32,7 +34,18 @@ constexpr int kBusyTimeoutMs = 100;
 // key every frame), and the changing ones come at player actions, not per frame.
 constexpr const char* kSetup = "PRAGMA synchronous=FULL;";
 
-enum class OpenResult { Ok, Corrupt, Unusable };
+enum class OpenResult { Ok, ReadOnly, Corrupt, Unusable };
+
+// The tables and indexes of a save file, as sqlite_master lists them, and the columns of prefs
+// with their primary-key position. Anything else (a hand-made table without its key, a trigger)
+// is not a file this game wrote, whatever its application id says.
+constexpr const char* kLayoutSql =
+    "SELECT group_concat(entry, ';') FROM (SELECT type || ' ' || name || ' ' || tbl_name AS entry"
+    " FROM sqlite_master ORDER BY type, name);";
+constexpr const char* kLayout = "index sqlite_autoindex_prefs_1 prefs;table prefs prefs";
+constexpr const char* kColumnsSql =
+    "SELECT group_concat(name || ':' || pk, ',') FROM (SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid);";
+constexpr const char* kColumns = "key:1,kind:0,value:0";
 
 bool isCorruption(int rc) {
     const int primary = rc & 0xff;
@@ -56,6 +69,28 @@ int bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     return sqlite3_bind_text64(stmt, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// Removes a save file this run created and could not set up (a full disk leaves it empty), with
+// the log and index SQLite may have put beside it.
+void removeCreatedFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path f = file;
+        f += suffix;
+        std::filesystem::remove(f, ec);
+    }
+}
+
+// "file:" + the path, escaped, asking SQLite to read the file as one that cannot change.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string out = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') out += c;
+        else out += fmt::format("%{:02X}", u);
+    }
+    return out + "?immutable=1";
+}
+
 std::string columnText(sqlite3_stmt* stmt, int column) {
     const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
     const int size = sqlite3_column_bytes(stmt, column);
@@ -72,6 +107,7 @@ struct Store::Db {
     sqlite3_stmt* removeAll = nullptr;
     std::string error;  // why the last open step failed
     int skippedRows = 0;
+    bool readOnly = false;  // the file can be read but not written
 
     ~Db() { close(); }
 
@@ -119,12 +155,31 @@ struct Store::Db {
             error = lastError();
             return fail(rc);
         }
+        if (sqlite3_db_readonly(handle, "main") == 1) {
+            // Opened again as read-only from the start, so SQLite reads it without trying to
+            // set up anything beside it for writing.
+            close();
+            readOnly = true;
+            rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+            if (rc == SQLITE_OK) {
+                // A file in WAL mode needs its shared-memory index beside it; where that cannot
+                // be made (the folder is read-only too), the file is read as one that cannot change.
+                int probe = SQLITE_OK;
+                scalar("PRAGMA schema_version;", probe);
+                const int primary = probe & 0xff;
+                if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) {
+                    close();
+                    rc = sqlite3_open_v2(immutableUri(file).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                         nullptr);
+                }
+            }
+            if (rc != SQLITE_OK) {
+                error = "the file is read-only and cannot be read: " + lastError();
+                return OpenResult::Unusable;
+            }
+        }
         sqlite3_extended_result_codes(handle, 1);
         sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-        if (sqlite3_db_readonly(handle, "main") == 1) {
-            error = "the file is read-only";
-            return OpenResult::Unusable;
-        }
         // Only reads until the file is known to be ours: someone else's database is left as it was.
         const std::string check = scalar("PRAGMA quick_check;", rc);
         if (rc != SQLITE_OK) return fail(rc);
@@ -141,6 +196,21 @@ struct Store::Db {
         if (!fresh && appId != std::to_string(kApplicationId)) {
             error = "it was not written by this game";
             return OpenResult::Corrupt;
+        }
+        if (!fresh) {
+            const std::string layout = scalar(kLayoutSql, rc);
+            if (rc != SQLITE_OK) return fail(rc);
+            const std::string columns = scalar(kColumnsSql, rc);
+            if (rc != SQLITE_OK) return fail(rc);
+            if (layout != kLayout || columns != kColumns) {
+                error = "its tables are not the ones this game writes";
+                return OpenResult::Corrupt;
+            }
+        }
+        if (readOnly) {
+            if (fresh) return OpenResult::ReadOnly;
+            const OpenResult read = readRows(values);
+            return read == OpenResult::Ok ? OpenResult::ReadOnly : read;
         }
 
         const std::string mode = scalar("PRAGMA journal_mode=WAL;", rc);
@@ -163,8 +233,24 @@ struct Store::Db {
             }
         }
 
+        if (const OpenResult read = readRows(values); read != OpenResult::Ok) return read;
+
+        const char* upsertSql = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3);";
+        if ((rc = sqlite3_prepare_v3(handle, upsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr)) ||
+            (rc = sqlite3_prepare_v3(handle, "DELETE FROM prefs WHERE key = ?1;", -1, SQLITE_PREPARE_PERSISTENT,
+                                     &remove, nullptr)) ||
+            (rc = sqlite3_prepare_v3(handle, "DELETE FROM prefs;", -1, SQLITE_PREPARE_PERSISTENT, &removeAll,
+                                     nullptr))) {
+            error = lastError();
+            values.clear();
+            return fail(rc);
+        }
+        return OpenResult::Ok;
+    }
+
+    OpenResult readRows(std::map<std::string, Value, std::less<>>& values) {
         sqlite3_stmt* select = nullptr;
-        rc = sqlite3_prepare_v2(handle, "SELECT key, kind, value FROM prefs;", -1, &select, nullptr);
+        int rc = sqlite3_prepare_v2(handle, "SELECT key, kind, value FROM prefs;", -1, &select, nullptr);
         if (rc != SQLITE_OK) {
             error = "unexpected layout: " + lastError();
             sqlite3_finalize(select);
@@ -188,17 +274,6 @@ struct Store::Db {
         }
         sqlite3_finalize(select);
         if (rc != SQLITE_DONE) {
-            error = lastError();
-            values.clear();
-            return fail(rc);
-        }
-
-        const char* upsertSql = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3);";
-        if ((rc = sqlite3_prepare_v3(handle, upsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr)) ||
-            (rc = sqlite3_prepare_v3(handle, "DELETE FROM prefs WHERE key = ?1;", -1, SQLITE_PREPARE_PERSISTENT,
-                                     &remove, nullptr)) ||
-            (rc = sqlite3_prepare_v3(handle, "DELETE FROM prefs;", -1, SQLITE_PREPARE_PERSISTENT, &removeAll,
-                                     nullptr))) {
             error = lastError();
             values.clear();
             return fail(rc);
@@ -250,13 +325,16 @@ std::unique_ptr<Store> Store::copyInMemory() const {
 std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
     if (file.empty() || file == kMemoryName) return inMemory();
     auto store = inMemory();
+    bool created = false;  // set once this run has made the file
     auto fallBack = [&](const std::string& why) {
         store->values_.clear();
         store->db_.reset();
         store->path_ = kMemoryName;
+        if (created) removeCreatedFile(file);
         store->notice_ = fmt::format("saved state: cannot write {} ({}); progress will not be kept after this run",
                                      file.string(), why);
         Log::warn(store->notice_);
+        PlayerNotice::post("Progress will not be kept after this run: the save file cannot be written");
         return std::move(store);
     };
 
@@ -271,8 +349,25 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
         return fallBack("it is not a regular file");
 
+    created = type == std::filesystem::file_type::not_found;
     auto db = std::make_unique<Db>();
     OpenResult result = db->open(file, store->values_);
+    if (result == OpenResult::Corrupt && db->readOnly) {
+        // Not ours and not writable: left exactly as it is.
+        return fallBack("it is read-only and not a readable save file: " + db->error);
+    }
+    if (result == OpenResult::ReadOnly) {
+        // Play goes on with the progress in the file; nothing is written back.
+        store->notice_ = fmt::format(
+            "saved state: {} is read-only; playing on with the progress in it, but progress will not be kept",
+            file.string());
+        Log::warn(store->notice_);
+        PlayerNotice::post("Progress will not be kept: the save file is read-only");
+        if (db->skippedRows > 0)
+            Log::warn(fmt::format("saved state: ignored {} unreadable entr{} in {}", db->skippedRows,
+                                  db->skippedRows == 1 ? "y" : "ies", file.string()));
+        return store;
+    }
     if (result == OpenResult::Corrupt) {
         const std::string why = db->error;
         db.reset();
@@ -295,6 +390,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
                 if (sideEc) std::filesystem::remove(side, sideEc);
             }
         }
+        created = true;
         db = std::make_unique<Db>();
         result = db->open(file, store->values_);
         if (result != OpenResult::Ok) return fallBack(db->error);
@@ -302,6 +398,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
             "saved state: {} is not a readable save file ({}); moved it to {} and starting from defaults",
             file.string(), why, aside);
         Log::warn(store->notice_);
+        PlayerNotice::post("The save file could not be read: it was set aside and the game starts afresh");
     } else if (result == OpenResult::Unusable) {
         return fallBack(db->error);
     }
@@ -366,65 +463,62 @@ void Store::deleteAll() {
     if (values_.empty() && !leftovers) return;
     values_.clear();
     if (!db_) return;
-    if (dirty_) {
-        resync();
-        return;
-    }
-    ++sqlWrites_;
-    if (db_->step(db_->removeAll)) {
-        db_->skippedRows = 0;
-    } else {
-        writeFailed("erase all");
-    }
+    pending_.clear();
+    pendingClear_ = true;
+    flush("erase all");
 }
 
 void Store::write(const std::string& key) {
     if (!db_) return;
-    if (dirty_) {
-        resync();
+    pending_.insert(key);
+    flush(key);
+}
+
+void Store::erase(const std::string& key) { write(key); }
+
+// Brings the file up to date with the keys changed in memory since its last good write: one
+// statement for one change, one transaction when earlier writes failed. Only those keys are
+// touched, so what another copy of the game wrote meanwhile to other keys stays.
+void Store::flush(std::string_view what) {
+    ++sqlWrites_;
+    auto putOrDrop = [&](const std::string& key) {
+        const auto it = values_.find(key);
+        return it == values_.end() ? db_->drop(key) : db_->put(key, it->second);
+    };
+    bool ok = true;
+    if (pending_.size() + (pendingClear_ ? 1 : 0) == 1) {
+        ok = pendingClear_ ? db_->step(db_->removeAll) : putOrDrop(*pending_.begin());
+    } else {
+        ok = db_->exec("BEGIN IMMEDIATE;") == SQLITE_OK;
+        if (ok) {
+            if (pendingClear_) ok = db_->step(db_->removeAll);
+            for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = putOrDrop(*it);
+            if (ok) ok = db_->exec("COMMIT;") == SQLITE_OK;
+            if (!ok) sqlite3_exec(db_->handle, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+    }
+    if (!ok) {
+        writeFailed(what);
         return;
     }
-    const auto it = values_.find(key);
-    if (!writeRow(key, it == values_.end() ? nullptr : &it->second)) writeFailed(key);
-}
-
-void Store::erase(const std::string& key) {
-    if (!db_) return;
-    if (dirty_) {
-        resync();
-        return;
-    }
-    if (!writeRow(key, nullptr)) writeFailed(key);
-}
-
-bool Store::writeRow(const std::string& key, const Value* value) {
-    ++sqlWrites_;
-    return value ? db_->put(key, *value) : db_->drop(key);
-}
-
-// Rewrites the whole table from memory in one transaction, after an earlier write was lost.
-bool Store::resync() {
-    ++sqlWrites_;
-    bool ok = db_->exec("BEGIN IMMEDIATE;") == SQLITE_OK;
-    if (ok) {
-        ok = db_->step(db_->removeAll);
-        for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = db_->put(it->first, it->second);
-        if (ok) ok = db_->exec("COMMIT;") == SQLITE_OK;
-        if (!ok) sqlite3_exec(db_->handle, "ROLLBACK;", nullptr, nullptr, nullptr);
-    }
-    if (ok) {
-        dirty_ = false;
-        db_->skippedRows = 0;
+    if (pendingClear_) db_->skippedRows = 0;
+    pending_.clear();
+    pendingClear_ = false;
+    if (failing_) {
+        failing_ = false;
         Log::info(fmt::format("saved state: writing to {} works again", path_.string()));
     }
-    return ok;
 }
 
 void Store::writeFailed(std::string_view what) {
-    if (dirty_) return;  // already reported; stay quiet until a write succeeds again
-    dirty_ = true;
+    if (failing_) return;  // already reported; stay quiet until a write succeeds again
+    failing_ = true;
     Log::warn(fmt::format("saved state: could not write \"{}\" to {} ({}); the value is kept for this run",
                           what, path_.string(), db_->error));
+    if (!toldPlayer_) {
+        toldPlayer_ = true;
+        PlayerNotice::post("Progress is not being saved: the save file cannot be written just now");
+    }
 }
 
 bool Store::persistent() const { return db_ != nullptr; }

@@ -9,13 +9,17 @@
 // - A file that is not a readable store is moved aside to "<name>.corrupt-YYYYmmdd-HHMMSS" and
 //   play goes on from defaults with a fresh file; a folder or file that cannot be written gives
 //   an in-memory store. Either way one warning line goes to the log and nothing throws.
-// - A write that fails (disk full, file locked by another process) logs one warning; the value
-//   still changes in memory and the next write tries to bring the whole file up to date again.
+// - A file that can be read but not written is loaded and played on; nothing is written back.
+// - A write that fails (disk full, file locked by another process) logs one warning and, the
+//   first time in a run, posts a PlayerNotice; the value still changes in memory and each later
+//   write tries again to write every key changed since the file was last up to date (only
+//   those keys, so another process's writes to other keys are kept).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -68,8 +72,7 @@ private:
     Store();
     void write(const std::string& key);
     void erase(const std::string& key);
-    bool writeRow(const std::string& key, const Value* value);
-    bool resync();
+    void flush(std::string_view what);
     void writeFailed(std::string_view what);
 
     std::map<std::string, Value, std::less<>> values_;
@@ -77,8 +80,12 @@ private:
     std::filesystem::path path_;
     std::string notice_;
     std::uint64_t sqlWrites_ = 0;
-    // Set after a failed write: the file lags behind memory until a full rewrite succeeds.
-    bool dirty_ = false;
+    // Keys whose value in memory the file does not have yet (after a failed write), and whether
+    // an erase-all is among the changes.
+    std::set<std::string, std::less<>> pending_;
+    bool pendingClear_ = false;
+    bool failing_ = false;     // the last write failed and was reported
+    bool toldPlayer_ = false;  // the player has been told that progress is not being saved
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "game/levels/Level_failed.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Looping_soundEffects.h"
+#include "game/watchers/Neighbour_controller.h"
 #include "game/state/Keys.h"
 
 namespace game {

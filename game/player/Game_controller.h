@@ -33,6 +33,7 @@ namespace game {
 class GamePlay_UiController;
 class Level_failed;
 class Looping_soundEffects;
+class Neighbour_controller;
 
 class Game_controller : public engine::Component {
     TT_COMPONENT(Game_controller)
@@ -132,8 +133,7 @@ public:
     bool Case_Opened = false;
     engine::Ref<engine::GameObject> Objectto_peekthrough;
     engine::Ref<engine::GameObject> particle_effectsoverPeekpoint;
-    // The neighbour's controller; its operation "Done_withTalking" is called by name.
-    engine::Ref<engine::Component> Neighbour_Controls;
+    engine::Ref<Neighbour_controller> Neighbour_Controls;
     int Player_On_Floor = 1;
     engine::Ref<engine::GameObject> blood_particles;
     engine::Ref<GamePlay_UiController> Gui_Controls;

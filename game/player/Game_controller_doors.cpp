@@ -13,6 +13,7 @@
 #include "game/player/Door.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
+#include "game/watchers/Neighbour_controller.h"
 
 namespace game {
 
@@ -190,11 +191,10 @@ void Game_controller::OnclickPeek_Button() {
     setShown(Peek_nutton, false, "Peek_nutton");
     NeedtoPeek_first = false;
 
-    // The peek also ends the neighbour's phone call.
-    engine::Component* neighbour = Neighbour_Controls.get();
-    if (!neighbour) neighbour = gameObject().scene().findComponentByTypeName("Neighbour_controller");
-    if (!neighbour || !neighbour->callOperation("Done_withTalking"))
-        missing("Neighbour_Controls (no Neighbour_controller with Done_withTalking; the phone call goes on)");
+    // The peek also ends the neighbour's phone call, hosted here so that it runs on whatever
+    // happens to the neighbour meanwhile.
+    if (Neighbour_Controls) startRoutine(Neighbour_Controls->Done_withTalking());
+    else missing("Neighbour_Controls (the phone call goes on)");
 
     if (GameObject* body = engine::scene::findWithTag("Neighbour")) {
         if (auto* voice = body->getComponent<engine::AudioSource>()) voice->mute = false;

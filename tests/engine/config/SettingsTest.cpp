@@ -228,3 +228,30 @@ TEST(Settings, ExampleFileLoadsCleanlyToTheDefaults) {
     EXPECT_EQ(Settings::load(example, &messages), Settings{});
     EXPECT_TRUE(messages.empty()) << joined(messages);
 }
+
+TEST(Settings, DeeplyNestedKeysAreRefusedBeforeReading) {
+    std::string deep = "a";
+    for (int i = 0; i < 35'000; ++i) deep += ".a";
+    const std::string texts[] = {
+        "[" + deep + "]\n",
+        "[[" + deep + "]]\n",
+        deep + " = 1\n",
+        "[window]\nwidth = 1000\nx = { " + deep + " = 1 }\n",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        const auto [s, messages] = loadText(text);
+        ASSERT_EQ(messages.size(), 1u) << joined(messages).substr(0, 300);
+        EXPECT_TRUE(messages[0].starts_with("settings: ")) << messages[0].substr(0, 300);
+        EXPECT_TRUE(messages[0].ends_with("settings.toml has a key of more than 16 parts; using defaults"))
+            << messages[0].substr(0, 300);
+        EXPECT_EQ(s, Settings{});
+    }
+    // Dots inside texts, comments and numbers are no key parts.
+    const std::string host = deep.substr(0, 80);
+    const auto [s, messages] = loadText("# " + deep + "\n[pages]\nstore = \"https://" + host +
+                                        "\"\n[audio]\nmaster_volume = 0.5\n");
+    EXPECT_TRUE(messages.empty()) << joined(messages).substr(0, 300);
+    EXPECT_EQ(s.storePage, "https://" + host);
+    EXPECT_FLOAT_EQ(s.masterVolume, 0.5f);
+}

@@ -156,7 +156,14 @@ TEST_F(ScenarioInputCommandsTest, WalkGivesUpWhenThePlayerCannotMove) {
     const auto r = run("walk 5 5");
     EXPECT_FALSE(r.passed);
     EXPECT_EQ(r.expected, "the player within 0.30 of (5, 5)");
-    EXPECT_NE(r.found.find("the player at (0.00, 0.00), 7.07 away after 60.00 s"), std::string::npos) << r.found;
+    EXPECT_NE(r.found.find("the player at (0.00, 0.00), 7.07 away after 240 frames"), std::string::npos) << r.found;
+
+    // A minute of tiny steps is more frames than one command may run: the walk stops at that cap.
+    ASSERT_TRUE(run("step 1e-6").passed);
+    const auto capped = run("walk 5 5");
+    EXPECT_FALSE(capped.passed);
+    EXPECT_NE(capped.found.find("after 2000000 frames"), std::string::npos) << capped.found;
+    EXPECT_EQ(capped.frames, ScenarioRunner::kMaxFramesPerCommand);
 }
 
 TEST_F(ScenarioInputCommandsTest, LookAtTurnsTheBodyAndPitchesTheCamera) {

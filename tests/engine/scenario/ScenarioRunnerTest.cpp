@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -222,6 +224,17 @@ TEST_F(ScenarioRunnerTest, WaitAndStepCountRealTime) {
     EXPECT_EQ(r.frames, 15);
     EXPECT_NEAR(r.realSeconds, 1.5, 1e-5);
     EXPECT_FLOAT_EQ(runner.step(), 0.1f);
+
+    // Steps that would make frame counts meaningless are refused where they come in.
+    for (const char* bad : {"0", "-0.1", "1.5", "nan", "inf", "1e-40", "1e-320", "0x1p-149"}) {
+        const auto refused = run(std::string("step ") + bad);
+        EXPECT_FALSE(refused.passed) << bad;
+        EXPECT_TRUE(refused.scriptError) << bad;
+    }
+    EXPECT_FALSE(runner.setStep(0.0f));
+    EXPECT_FALSE(runner.setStep(std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(runner.setStep(std::numeric_limits<float>::denorm_min()));
+    EXPECT_FLOAT_EQ(runner.step(), 0.1f);
 }
 
 TEST_F(ScenarioRunnerTest, StoreCommands) {
@@ -256,8 +269,26 @@ TEST_F(ScenarioRunnerTest, ClockCommandsMoveTheWallClock) {
         std::optional<double> seconds;
     };
     const Case cases[] = {{"24h", 86400}, {"15m", 900}, {"2.5s", 2.5}, {"7", 7}, {"1d", 86400},
-                          {"", std::nullopt}, {"h", std::nullopt}, {"3x", std::nullopt}};
+                          {"", std::nullopt}, {"h", std::nullopt}, {"3x", std::nullopt},
+                          {"nan", std::nullopt}, {"-inf", std::nullopt}, {"1e308h", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(ScenarioRunner::parseDuration(c.text), c.seconds) << c.text;
+}
+
+TEST_F(ScenarioRunnerTest, ClockAdvanceStaysWithinTheYearsTheClockCanShow) {
+    // Each advance is within the limit of one command; the third would pass the year 2261.
+    const auto r = run("clock set \"2026-06-01 12:00:00\"\nclock advance 36000d\nclock advance 36000d\n"
+                       "clock advance 36000d\n");
+    EXPECT_EQ(r.line, 4);
+    EXPECT_TRUE(r.scriptError);
+    EXPECT_NE(r.error.find("outside the years 1900 to 2261"), std::string::npos) << r.error;
+    const std::string stopped = StoredTime::format(Time::now());
+    EXPECT_EQ(stopped.substr(0, 4), "2223");  // where the last good advance left it
+    const auto back = run("clock set \"1901-01-01 00:00:00\"\nclock advance -400d\n");
+    EXPECT_EQ(back.line, 2);
+    EXPECT_EQ(StoredTime::format(Time::now()), "1901-01-01 00:00:00");
+    EXPECT_FALSE(Time::advanceWallClock(std::chrono::seconds(std::numeric_limits<std::int64_t>::max())));
+    EXPECT_FALSE(Time::advanceWallClock(std::chrono::seconds(std::numeric_limits<std::int64_t>::min())));
+    EXPECT_EQ(StoredTime::format(Time::now()), "1901-01-01 00:00:00");
 }
 
 TEST_F(ScenarioRunnerTest, AdsAndNetworkSetWhatTheServicesReport) {

@@ -8,9 +8,12 @@
 #include <regex>
 
 #include "engine/core/Log.h"
+#include "engine/store/PlayerNotice.h"
+#include "tests/engine/store/FaultyVfs.h"
 #include "tests/engine/store/TempDir.h"
 
 using engine::Log;
+using engine::PlayerNotice;
 using engine::Store;
 using testutil::TempDir;
 
@@ -245,6 +248,18 @@ INSTANTIATE_TEST_SUITE_P(
                     { Store::open(f)->setInt("Cash", 5); }
                     rawSql(f, "DROP TABLE prefs; CREATE TABLE prefs (k TEXT);");
                 }},
+        // Our id, but a hand-made table without the primary key: every write would add a row.
+        BadFile{"RightIdTableWithoutItsKey",
+                [](const std::filesystem::path& f) {
+                    { Store::open(f)->setInt("Cash", 5); }
+                    rawSql(f, "DROP TABLE prefs; CREATE TABLE prefs (key TEXT, kind INTEGER, value);"
+                              "INSERT INTO prefs VALUES ('Cash', 0, 5);");
+                }},
+        BadFile{"RightIdWithATrigger",
+                [](const std::filesystem::path& f) {
+                    { Store::open(f)->setInt("Cash", 5); }
+                    rawSql(f, "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+                }},
         BadFile{"Truncated",
                 [](const std::filesystem::path& f) {
                     {
@@ -347,4 +362,114 @@ TEST(Store, InMemoryCopyStartsWithTheValuesAndNeverWritesBack) {
     auto reopened = Store::open(file);
     EXPECT_EQ(reopened->getInt("Cash"), 120);
     EXPECT_FALSE(reopened->hasKey("RobbedHouses"));
+}
+
+TEST(Store, ReadOnlySaveIsPlayedOnWithItsProgressAndLeftAsItIs) {
+    TempDir dir;
+    const auto file = dir / "save.db";
+    {
+        auto s = Store::open(file);
+        s->setInt("Cash", 40);
+        s->setString("nameOfPlayer", "Sam");
+    }
+    const std::string before = testutil::readFile(file);
+    PlayerNotice::clear();
+    Log::clear();
+    {
+        testutil::FaultyVfs vfs;
+        vfs.readOnlyDatabases = true;
+        auto s = Store::open(file);
+        EXPECT_FALSE(s->persistent());
+        EXPECT_EQ(s->getInt("Cash"), 40);
+        EXPECT_EQ(s->getString("nameOfPlayer"), "Sam");
+        EXPECT_NE(s->openNotice().find("is read-only; playing on with the progress in it"), std::string::npos)
+            << s->openNotice();
+        EXPECT_EQ(PlayerNotice::text(), "Progress will not be kept: the save file is read-only");
+        EXPECT_EQ(PlayerNotice::serial(), 1u);
+        s->setInt("Cash", 90);  // play goes on in memory, quietly
+        EXPECT_EQ(s->getInt("Cash"), 90);
+        EXPECT_EQ(PlayerNotice::serial(), 1u);
+        EXPECT_EQ(Log::lines().size(), 1u);
+    }
+    EXPECT_TRUE(testutil::readFile(file) == before);
+
+    // A read-only file that is not ours is not moved aside either.
+    const auto foreign = dir / "other.db";
+    rawSql(foreign, "CREATE TABLE scores (name TEXT);");
+    const std::string foreignBytes = testutil::readFile(foreign);
+    {
+        testutil::FaultyVfs vfs;
+        vfs.readOnlyDatabases = true;
+        auto s = Store::open(foreign);
+        EXPECT_FALSE(s->persistent());
+        EXPECT_NE(s->openNotice().find("read-only and not a readable save file"), std::string::npos) << s->openNotice();
+    }
+    EXPECT_TRUE(testutil::readFile(foreign) == foreignBytes);
+    EXPECT_EQ(filesIn(dir.path()).size(), 2u);
+}
+
+TEST(Store, LockedWritesCatchUpWithTheirOwnKeysOnly) {
+    TempDir dir;
+    const auto file = dir / "save.db";
+    auto s = Store::open(file);
+    s->setInt("Cash", 1);
+    s->setInt("XP", 1);
+
+    // A second copy of the game holds the write lock while this one writes, then writes a key
+    // of its own.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    s->setInt("Cash", 2);
+    s->deleteKey("XP");
+    ASSERT_EQ(sqlite3_exec(other, "INSERT OR REPLACE INTO prefs VALUES ('nameOfPlayer', 1, 'Other'); COMMIT;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    s->setInt("Item3", 4);  // writes Cash, XP's removal and Item3, and nothing else
+    s.reset();
+    auto reopened = Store::open(file);
+    EXPECT_EQ(reopened->getInt("Cash"), 2);
+    EXPECT_FALSE(reopened->hasKey("XP"));
+    EXPECT_EQ(reopened->getInt("Item3"), 4);
+    EXPECT_EQ(reopened->getString("nameOfPlayer"), "Other");
+}
+
+TEST(Store, FullDiskLeavesNoEmptyFileAndTellsThePlayerOnce) {
+    TempDir dir;
+    PlayerNotice::clear();
+    {
+        testutil::FaultyVfs vfs;
+        vfs.diskFull = true;
+        auto s = Store::open(dir / "save.db");
+        EXPECT_FALSE(s->persistent());
+        s->setInt("Cash", 3);
+        EXPECT_EQ(s->getInt("Cash"), 3);
+    }
+    EXPECT_TRUE(filesIn(dir.path()).empty());
+    EXPECT_EQ(PlayerNotice::serial(), 1u);
+    EXPECT_NE(PlayerNotice::text().find("Progress will not be kept"), std::string::npos) << PlayerNotice::text();
+
+    // A save that fills the disk during play: told once, play goes on, and it catches up later.
+    PlayerNotice::clear();
+    const auto file = dir / "save.db";
+    {
+        testutil::FaultyVfs vfs;
+        auto s = Store::open(file);
+        s->setInt("Cash", 1);
+        vfs.diskFull = true;
+        s->setInt("Cash", 2);
+        s->setInt("XP", 5);
+        s->setInt("Cash", 6);
+        EXPECT_EQ(s->getInt("Cash"), 6);
+        EXPECT_EQ(PlayerNotice::serial(), 1u);
+        EXPECT_EQ(PlayerNotice::text(), "Progress is not being saved: the save file cannot be written just now");
+        vfs.diskFull = false;
+        s->setInt("Item0", 1);
+    }
+    auto reopened = Store::open(file);
+    EXPECT_EQ(reopened->getInt("Cash"), 6);
+    EXPECT_EQ(reopened->getInt("XP"), 5);
+    EXPECT_EQ(reopened->getInt("Item0"), 1);
 }

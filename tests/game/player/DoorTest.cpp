@@ -1,18 +1,11 @@
 // Doors, keys, the case, peeking and the trigger contacts of the player body.
 #include "PlayerFixture.h"
 #include "game/levels/Level_failed.h"
+#include "game/watchers/Neighbour_controller.h"
 
 using namespace playertest;
 
 namespace {
-
-// Stands in for the neighbour's controller: counts the calls of its phone-call ending.
-class Neighbour_controller : public Component {
-    TT_COMPONENT(Neighbour_controller)
-public:
-    int hangUps = 0;
-    void reflect(Reflector& r) override { r.operation("Done_withTalking", [this] { ++hangUps; }); }
-};
 
 AnimatorControllerPtr controller(const std::string& name) {
     auto c = std::make_shared<AnimatorController>();
@@ -338,6 +331,8 @@ TEST_F(DoorTest, APeekEndsTheNeighboursCallAndMakesHimAudible) {
         voice = &body.addComponent<AudioSource>();
         voice->mute = true;
         neighbour = &body.addComponent<Neighbour_controller>();
+        neighbour->Using_phone = true;
+        neighbour->time_forPhonetalk = 1.0f;
         curtain = &s.createObject("Curtain");
         curtain->addComponent<Animator>().setEnabled(false);
         sparkle = &s.createObject("PeekMarker");
@@ -354,8 +349,14 @@ TEST_F(DoorTest, APeekEndsTheNeighboursCallAndMakesHimAudible) {
     EXPECT_FALSE(shown(gc.Peek_nutton));
     EXPECT_TRUE(curtain->getComponent<Animator>()->enabled());
     EXPECT_FALSE(sparkle->activeSelf());
-    EXPECT_EQ(neighbour->hangUps, 1);
     EXPECT_FALSE(voice->mute);
+    // The call ends on the player's clock even if the neighbour is switched off meanwhile.
+    neighbour->gameObject().setActive(false);
+    frames(50);
+    EXPECT_TRUE(neighbour->Using_phone);
+    frames(20);
+    EXPECT_FALSE(neighbour->Using_phone);
+    EXPECT_TRUE(neighbour->Follow_path);
 }
 
 TEST_F(DoorTest, APeekWithoutANeighbourLogsOneLineAndNeverCrashes) {

@@ -1,0 +1,23 @@
+#include "game/watchers/dogTriggerHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
+namespace game {
+
+void dogTriggerHandler::detection(bool on) {
+    if (!dog) return;
+    if (auto* box = dog->getComponent<engine::BoxCollider>()) box->setEnabled(on);
+}
+
+void dogTriggerHandler::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().compareTag("Player")) detection(false);
+}
+
+void dogTriggerHandler::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject().compareTag("Player")) detection(true);
+}
+
+void dogTriggerHandler::reflect(engine::Reflector& r) { r.field("dog", dog); }
+
+}  // namespace game
