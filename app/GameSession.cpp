@@ -48,6 +48,7 @@ GameSession::GameSession(AppOptions& options, Mode mode) {
             for (const auto& m : messages) std::fprintf(stderr, "tiptoe: %s\n", Log::printable(m).c_str());
     }
     Settings::use(settings);
+    Settings::useFile(options.settingsPath);
 
     if (options.seed) Random::seed(*options.seed);
     else if (mode == Mode::Window) Random::seed(std::random_device{}());

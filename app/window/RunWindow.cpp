@@ -28,6 +28,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiBatch.h"
 #include "engine/store/PlayerNotice.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -119,6 +120,9 @@ int runWindow(const AppOptions& options) {
     int exitCode = 0;
     for (int frame = 0;; ++frame) {
         bool quit = false;
+        // The canvas takes the window's shape before touches are mapped and the HUD is laid out.
+        input.setWindowSize(window.width(), window.height());
+        Canvas::fitTo(static_cast<float>(window.width()), static_cast<float>(window.height()));
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
@@ -132,7 +136,6 @@ int runWindow(const AppOptions& options) {
         last = now;
         const float step = counted ? fixedStep : std::clamp(measured, 0.0f, kMaxRealStep);
 
-        input.setWindowSize(window.width(), window.height());
         input.update(step);
         engine.tick(step);
         // After the first frame, when the day's objective screen has started.

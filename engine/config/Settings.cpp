@@ -319,6 +319,15 @@ Settings Settings::load(const std::filesystem::path& file, std::vector<std::stri
         return out;
     }
 
+    return fromText(text, name, messages);
+}
+
+Settings Settings::fromText(std::string_view text, const std::string& name, std::vector<std::string>* messages) {
+    Settings out;
+    const Reporter report = [messages](std::string line) {
+        Log::warn(line);
+        if (messages) messages->push_back(std::move(line));
+    };
     if (deepestKey(text, kMaxKeyParts) > kMaxKeyParts) {
         report(fmt::format("settings: {} has a key of more than {} parts; using defaults", name, kMaxKeyParts));
         return Settings{};
@@ -348,5 +357,53 @@ Settings Settings::load(const std::filesystem::path& file, std::vector<std::stri
 
 Settings& Settings::current() { return globalSettings(); }
 void Settings::use(const Settings& settings) { globalSettings() = settings; }
+
+namespace {
+std::filesystem::path& settingsFile() {
+    static std::filesystem::path file;
+    return file;
+}
+}  // namespace
+
+void Settings::useFile(const std::filesystem::path& file) { settingsFile() = file; }
+const std::filesystem::path& Settings::file() { return settingsFile(); }
+
+bool Settings::savePlayerChoices(const std::filesystem::path& file, const Settings& settings, std::string* error) {
+    auto fail = [&](std::string message) {
+        Log::warn("settings: " + message);
+        if (error) *error = std::move(message);
+        return false;
+    };
+    if (file.empty()) return fail("there is no settings file to write");
+    toml::table table;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        if (std::filesystem::file_size(file, ec) > kMaxFileBytes) return fail(file.string() + " is too large to rewrite");
+        try {
+            table = toml::parse_file(file.string());
+        } catch (const toml::parse_error&) {
+            // Never overwrite a file the player may want to mend by hand.
+            return fail(file.string() + " is not TOML; the choices are kept for this run only");
+        }
+    }
+    auto section = [&table](std::string_view name) -> toml::table& {
+        if (!table.contains(name) || !table[name].is_table()) table.insert_or_assign(name, toml::table{});
+        return *table[name].as_table();
+    };
+    section("controls").insert_or_assign("look_sensitivity", static_cast<double>(settings.lookSensitivity));
+    section("audio").insert_or_assign("master_volume", static_cast<double>(settings.masterVolume));
+    section("window").insert_or_assign("fullscreen", settings.fullscreen);
+    std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path(), ec);
+    const std::filesystem::path temp = file.string() + ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        if (!out) return fail("cannot write " + temp.string());
+        out << table << '\n';
+        if (!out.good()) return fail("cannot write " + temp.string());
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) return fail("cannot replace " + file.string() + ": " + ec.message());
+    return true;
+}
 
 }  // namespace engine

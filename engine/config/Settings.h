@@ -36,6 +36,7 @@
 //     master_volume = 0.8  0..1
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -84,10 +85,22 @@ struct Settings {
     // not TOML, a bad value, an unknown key) gives one line each, in `messages` when given and
     // always in the log as a warning; bad values keep their defaults.
     static Settings load(const std::filesystem::path& file, std::vector<std::string>* messages = nullptr);
+    // The same for the text of a file, named `name` in the messages.
+    static Settings fromText(std::string_view text, const std::string& name,
+                             std::vector<std::string>* messages = nullptr);
 
     // The settings in force for the game (the defaults until use() is called).
     static Settings& current();
     static void use(const Settings& settings);
+
+    // The file the player's choices go to (empty: nowhere, as in headless and scenario runs).
+    static void useFile(const std::filesystem::path& file);
+    static const std::filesystem::path& file();
+    // Writes look_sensitivity, master_volume and fullscreen of `settings` into `file`, keeping
+    // everything else in it; a file that is not TOML is left alone. False (one log line, and
+    // `error` when given) when nothing was written.
+    static bool savePlayerChoices(const std::filesystem::path& file, const Settings& settings,
+                                  std::string* error = nullptr);
 };
 
 }  // namespace engine

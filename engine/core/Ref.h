@@ -13,6 +13,8 @@ namespace engine {
 template <class T>
 class Ref {
 public:
+    using element_type = T;
+
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { assign(target); }

@@ -64,6 +64,13 @@ std::string describeObject(const Object* o) {
     return "object";
 }
 
+Object* pickTarget(GameObject* object, bool (*accepts)(Object*)) {
+    if (accepts(object)) return object;
+    for (const auto& c : object->components())
+        if (accepts(c.get())) return c.get();
+    return nullptr;
+}
+
 }  // namespace reflect_detail
 
 const FieldAccess* Reflection::findField(std::string_view name) const {

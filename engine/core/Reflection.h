@@ -30,6 +30,8 @@ std::optional<int> parseInt(std::string_view s);
 std::optional<double> parseDouble(std::string_view s);
 std::optional<Vec3> parseVec3(std::string_view s);
 std::string describeObject(const Object* o);  // object name, or "null"
+// The object itself, or else its first component, that `accepts` takes; null when none does.
+Object* pickTarget(GameObject* object, bool (*accepts)(Object*));
 }  // namespace reflect_detail
 
 struct FieldAccess {
@@ -37,6 +39,9 @@ struct FieldAccess {
     std::string kind;  // "bool", "int", "float", "text", "vec3", "ref", "list"
     std::function<std::string()> get;
     std::function<bool(std::string_view)> set;  // empty when read-only
+    // References only: points the reference at that object, or at its component of the field's
+    // type (null clears it). False, and nothing changed, when the object has no such component.
+    std::function<bool(GameObject*)> setObject;
     std::function<Object*()> target;            // a reference's target (null when empty); refs only
 };
 
@@ -116,6 +121,17 @@ void Reflector::field(std::string_view name, T& value) {
     } else if constexpr (is_ref<T>::value) {
         f.kind = "ref";
         f.get = [p] { return describeObject(p->get()); };
+        f.setObject = [p](GameObject* object) {
+            using U = typename T::element_type;
+            if (!object) {
+                *p = nullptr;
+                return true;
+            }
+            U* target = dynamic_cast<U*>(pickTarget(object, [](Object* o) { return dynamic_cast<U*>(o) != nullptr; }));
+            if (!target) return false;
+            *p = target;
+            return true;
+        };
         f.target = [p]() -> Object* { return p->get(); };
     } else if constexpr (is_vector<T>::value) {
         f.kind = "list";

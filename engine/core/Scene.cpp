@@ -103,6 +103,13 @@ GameObject* Scene::findAny(std::string_view name) const {
     return nullptr;
 }
 
+GameObject* Scene::findPath(std::string_view path) const {
+    const auto slash = path.find('/');
+    GameObject* top = findAny(path.substr(0, slash));
+    if (!top || slash == std::string_view::npos) return top;
+    return top->findChild(path.substr(slash + 1));
+}
+
 GameObject* Scene::findWithTag(std::string_view tag) const {
     for (const auto& g : objects_)
         if (!g->pendingDestroy_ && g->tag_ == tag && g->activeInHierarchy()) return g.get();

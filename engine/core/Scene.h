@@ -69,6 +69,9 @@ public:
     }
     // Any object by name, active or not (for tools: the scenario runner and the inspector).
     GameObject* findAny(std::string_view name) const;
+    // An object by path, active or not: "Name" as findAny, "Name/Child/Grandchild" walks down
+    // from the first object so named. Null when any step is missing.
+    GameObject* findPath(std::string_view path) const;
     Component* findComponentByTypeName(std::string_view typeName, bool includeInactive = false) const;
     std::vector<Component*> findComponentsByTypeName(std::string_view typeName, bool includeInactive = false) const;
 

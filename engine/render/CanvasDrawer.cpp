@@ -44,6 +44,7 @@ Color imageColor(const GameObject& g, const Image& img) {
             c.g *= 0.8f;
             c.b *= 0.8f;
         }
+        if (!b->pressed) c.a *= std::clamp(b->restingOpacity, 0.0f, 1.0f);
     }
     return c;
 }
@@ -52,9 +53,11 @@ Color imageColor(const GameObject& g, const Image& img) {
 Look inherited(const GameObject& g) {
     Look l;
     for (const GameObject* p = g.parent(); p; p = p->parent()) {
-        if (const Button* b = p->getComponent<Button>(); b && b->enabled() && !b->interactable) {
-            l.dim *= 0.6f;
-            l.grey = true;
+        if (const Button* b = p->getComponent<Button>(); b && b->enabled()) {
+            if (!b->interactable) {
+                l.dim *= 0.6f;
+                l.grey = true;
+            }
         }
         if (p->getComponent<Canvas>()) break;
     }
@@ -147,7 +150,7 @@ void drawJoystick(UiBatch& batch, const Joystick& js, const CanvasDrawer::Frame&
         base = InputMapper::restingSpot(js);
         knob = base + Vec2(js.horizontal(), js.vertical()) * InputMapper::kJoystickRadius;
     }
-    const float alpha = held ? 1.0f : 0.7f;
+    const float alpha = held ? 1.0f : 0.55f;  // see-through while not held
     const float rb = InputMapper::kJoystickRadius * scale, rk = 46.0f * scale;
     const Vec2 b = pointToPx(base, f), k = pointToPx(knob, f);
     Sprites::draw(batch, "joystick_base", {b.x - rb, b.y - rb, 2 * rb, 2 * rb}, {1, 1, 1, alpha}, {0, 0, 0, 0}, scale, 0);
@@ -184,29 +187,59 @@ void drawField(UiBatch& batch, TextCache* text, const GameObject& g, const Input
 
 }  // namespace
 
-void CanvasDrawer::drawText(UiBatch& batch, TextCache& text, std::string_view s, const PxRect& r, int px, bool bold,
-                            TextAlign align, const Color& color, bool wrap) {
-    if (s.empty() || color.a <= 0 || !text.ready()) return;
+std::vector<CanvasDrawer::PlacedLine> CanvasDrawer::placeText(TextCache& text, std::string_view s, const PxRect& r, int px,
+                                                            bool bold, TextAlign align, bool wrap, std::string_view whole) {
+    std::vector<PlacedLine> out;
+    if (s.empty() || !text.ready()) return out;
+    const bool typing = whole.size() > s.size() && whole.substr(0, s.size()) == s;
+    const std::string_view laid = typing ? whole : s;
     px = std::clamp(px, 4, 400);
-    const auto& lines = text.layout(s, px, bold, wrap ? r.w + 1.0f : 1e9f);
+    const float maxWidth = wrap ? r.w + 1.0f : 1e9f;
+    const std::vector<std::string>* lines = &text.layout(laid, px, bold, maxWidth);
+    // Shrink what does not fit across: a word wider than the box, an unwrapped line.
+    for (int tries = 0; tries < 8 && px > 4 && r.w > 0; ++tries) {
+        int widest = 0;
+        for (const std::string& line : *lines) widest = std::max(widest, text.measure(line, px, bold));
+        if (static_cast<float>(widest) <= r.w) break;
+        px = std::max(4, std::min(px - 1, static_cast<int>(static_cast<float>(px) * r.w / static_cast<float>(widest))));
+        lines = &text.layout(laid, px, bold, maxWidth);
+    }
     const float lh = static_cast<float>(text.lineHeight(px, bold));
-    float y = std::round(r.y + (r.h - lh * static_cast<float>(lines.size())) * 0.5f);
-    const bool shadow = luminance(color) > 0.6f && color.a > 0.5f;
-    const float off = std::max(1.0f, std::round(static_cast<float>(px) / 18.0f));
-    for (const std::string& line : lines) {
-        const TextCache::Line t = text.line(line, px, bold);
-        if (t.texture) {
-            float x = r.x;
-            if (align == TextAlign::Center) x = r.x + (r.w - static_cast<float>(t.width)) * 0.5f;
-            else if (align == TextAlign::Right) x = r.x + r.w - static_cast<float>(t.width);
-            x = std::round(x);
-            const float ty = std::round(y + (lh - static_cast<float>(t.height)) * 0.5f);
-            const PxRect where{x, ty, static_cast<float>(t.width), static_cast<float>(t.height)};
-            if (shadow)
-                batch.texture({where.x, where.y + off, where.w, where.h}, t.texture, {0.05f, 0.07f, 0.12f, 0.4f * color.a});
-            batch.texture(where, t.texture, color);
+    float y = std::round(r.y + (r.h - lh * static_cast<float>(lines->size())) * 0.5f);
+    std::size_t cursor = 0;  // where the current line starts in `laid`
+    for (const std::string& line : *lines) {
+        const std::size_t at = laid.find(line, cursor) == std::string_view::npos ? cursor : laid.find(line, cursor);
+        const std::size_t shown = typing ? std::min(line.size(), s.size() > at ? s.size() - at : 0) : line.size();
+        cursor = at + line.size();
+        const float full = static_cast<float>(text.measure(line, px, bold));
+        float x = r.x;
+        if (align == TextAlign::Center) x = r.x + (r.w - full) * 0.5f;
+        else if (align == TextAlign::Right) x = r.x + r.w - full;
+        if (shown > 0) {
+            const std::string part = line.substr(0, shown);
+            out.push_back({part, px, {std::round(x), y, static_cast<float>(text.measure(part, px, bold)), lh}});
         }
         y += lh;
+    }
+    return out;
+}
+
+void CanvasDrawer::drawText(UiBatch& batch, TextCache& text, std::string_view s, const PxRect& r, int px, bool bold,
+                            TextAlign align, const Color& color, bool wrap, std::string_view whole) {
+    if (s.empty() || color.a <= 0 || !text.ready()) return;
+    // Pale text gets a dark outline, so it reads on pale walls as well as on dark pills.
+    const bool outline = luminance(color) > 0.6f && color.a > 0.5f;
+    const Color edge{0.05f, 0.07f, 0.12f, 0.85f * color.a};
+    for (const PlacedLine& placed : placeText(text, s, r, px, bold, align, wrap, whole)) {
+        const TextCache::Line t = text.line(placed.text, placed.px, bold);
+        if (!t.texture) continue;
+        const float off = std::max(1.0f, std::round(static_cast<float>(placed.px) / 16.0f));
+        const float ty = std::round(placed.where.y + (placed.where.h - static_cast<float>(t.height)) * 0.5f);
+        const PxRect where{placed.where.x, ty, static_cast<float>(t.width), static_cast<float>(t.height)};
+        if (outline)
+            for (const Vec2 d : {Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}})
+                batch.texture({where.x + d.x * off, where.y + d.y * off, where.w, where.h}, t.texture, edge);
+        batch.texture(where, t.texture, color);
     }
 }
 
@@ -217,7 +250,7 @@ void CanvasDrawer::draw(UiBatch& batch, TextCache* text, const Frame& f) {
         const Rect cr = UiRect::rectOf(*g);
         PxRect r = toPx(cr, f);
         // A backdrop as large as the canvas fills the window, bars included.
-        const bool backdrop = cr.x <= 1 && cr.y <= 1 && cr.w >= Canvas::kWidth - 2 && cr.h >= Canvas::kHeight - 2;
+        const bool backdrop = cr.x <= 1 && cr.y <= 1 && cr.w >= Canvas::size().x - 2 && cr.h >= Canvas::size().y - 2;
         const PxRect imageRect = backdrop ? PxRect{0, 0, static_cast<float>(f.width), static_cast<float>(f.height)} : r;
         if (const Joystick* js = g->getComponent<Joystick>(); js && js->isActiveAndEnabled()) {
             drawJoystick(batch, *js, f, scale);
@@ -234,7 +267,7 @@ void CanvasDrawer::draw(UiBatch& batch, TextCache* text, const Frame& f) {
             Color c = apply(look, t->color);
             if (const Button* b = g->getComponent<Button>(); b && b->enabled() && !b->interactable) c = greyed(c);
             const int px = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * scale));
-            drawText(batch, *text, t->text, r, px, t->bold, t->align, c);
+            drawText(batch, *text, t->text, r, px, t->bold, t->align, c, true, t->reserve);
         }
     }
 }

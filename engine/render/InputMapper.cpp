@@ -220,7 +220,7 @@ void InputMapper::pointerDown(long long id, Vec2 c) {
         b->pressed = true;
     } else if (blockedAt(c, js)) {
         p.role = Role::None;
-    } else if (js && c.x < Canvas::kWidth * 0.5f && !held_.get()) {
+    } else if (js && c.x < Canvas::size().x * 0.5f && !held_.get()) {
         p.role = Role::Joystick;
         held_ = Ref<Joystick>(js);
         holder_ = id;

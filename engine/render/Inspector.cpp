@@ -45,8 +45,8 @@ struct Line {
 
 }  // namespace
 
-Rect Inspector::listPanel() { return {8, 8, 400, Canvas::kHeight - 16}; }
-Rect Inspector::detailPanel() { return {Canvas::kWidth - 448, 8, 440, Canvas::kHeight - 16}; }
+Rect Inspector::listPanel() { return {8, 8, 400, Canvas::size().y - 16}; }
+Rect Inspector::detailPanel() { return {Canvas::size().x - 448, 8, 440, Canvas::size().y - 16}; }
 
 int Inspector::visibleRows() const {
     return static_cast<int>((listPanel().h - kHeader - kPad) / kRowHeight);

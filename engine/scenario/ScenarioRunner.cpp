@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -125,6 +126,8 @@ std::optional<ScenarioRunner::Args> ScenarioRunner::tokenize(std::string_view li
 void ScenarioRunner::runFrames(long n) {
     Engine& e = Engine::get();
     for (long i = 0; i < n; ++i) {
+        if (frames_ >= budget_)
+            throw std::length_error("the run has used its budget of " + std::to_string(budget_) + " frames");
         e.tick(step_);
         ++frames_;
         realSeconds_ += step_;

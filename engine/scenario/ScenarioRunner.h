@@ -7,6 +7,7 @@
 // ("expect active") takes precedence over its first word alone ("expect").
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,8 +51,12 @@ public:
     // Sets the real seconds per frame; false (and no change) unless 0 < seconds <= 1 and it is
     // a normal number.
     bool setStep(float seconds);
-    // Runs n frames of the current step.
+    // Runs n frames of the current step. Past the frame budget it throws std::length_error,
+    // which fails the command under way.
     void runFrames(long n);
+    // Frames a whole run of this runner may take at most (no limit unless set): lets a fuzzer or
+    // a soak run any script in bounded time.
+    void setFrameBudget(long frames) { budget_ = frames; }
     long framesRun() const { return frames_; }
     // The usage text of the command being run (for error messages).
     const std::string& usage() const { return usage_; }
@@ -86,6 +91,7 @@ private:
     std::map<std::string, Command, std::less<>> commands_;
     float step_ = 1.0f / 60.0f;
     long frames_ = 0;
+    long budget_ = std::numeric_limits<long>::max();
     double realSeconds_ = 0;
     std::string usage_;
 };

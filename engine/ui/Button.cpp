@@ -71,6 +71,7 @@ bool Button::click() {
 
 void Button::reflect(Reflector& r) {
     r.field("interactable", interactable);
+    r.field("restingOpacity", restingOpacity);
     r.field("onClick", onClick);
     r.operation("click", [this] { click(); });
 }

@@ -32,6 +32,9 @@ public:
     bool click();
     // Pressed look, set by the input layer while a finger is down on it.
     bool pressed = false;
+    // How opaque the button's own image draws while no finger is on it (1: fully), so controls
+    // that stay on screen let the world show through; its icon and caption stay as they are.
+    float restingOpacity = 1.0f;
 
     // Runs bindings in order: a callback, or the named operation of the named component on the
     // target with the binding's arguments. A binding whose target, component or operation is

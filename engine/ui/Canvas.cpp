@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Statics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -34,6 +35,9 @@ Button* handlerFor(GameObject& hit) {
 }
 
 bool usable(float w, float h) { return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0; }
+
+Vec2 canvasSize{Canvas::kWidth, Canvas::kHeight};
+const Statics::Registration resetCanvasSize([] { canvasSize = {Canvas::kWidth, Canvas::kHeight}; });
 
 }  // namespace
 
@@ -74,25 +78,34 @@ bool Canvas::tap(float x, float y) {
     return b && b->click();
 }
 
+Vec2 Canvas::size() { return canvasSize; }
+
+void Canvas::fitTo(float windowW, float windowH) {
+    if (!usable(windowW, windowH)) return;
+    const float aspect = windowW / windowH;
+    if (aspect >= kWidth / kHeight) canvasSize = {std::min(kHeight * aspect, kWidth * 8), kHeight};
+    else canvasSize = {kWidth, std::min(kWidth / aspect, kHeight * 8)};
+}
+
 float Canvas::windowScale(float windowW, float windowH) {
     if (!usable(windowW, windowH)) return 1.0f;
-    return std::min(windowW / kWidth, windowH / kHeight);
+    return std::min(windowW / canvasSize.x, windowH / canvasSize.y);
 }
 
 Vec2 Canvas::windowToCanvas(float px, float py, float windowW, float windowH) {
     if (!usable(windowW, windowH)) return {-1.0f, -1.0f};  // off the canvas: hits nothing
     const float s = windowScale(windowW, windowH);
-    const float ox = (windowW - kWidth * s) * 0.5f;
-    const float oy = (windowH - kHeight * s) * 0.5f;
-    return {(px - ox) / s, kHeight - (py - oy) / s};
+    const float ox = (windowW - canvasSize.x * s) * 0.5f;
+    const float oy = (windowH - canvasSize.y * s) * 0.5f;
+    return {(px - ox) / s, canvasSize.y - (py - oy) / s};
 }
 
 Rect Canvas::canvasToWindow(const Rect& r, float windowW, float windowH) {
     if (!usable(windowW, windowH)) return r;
     const float s = windowScale(windowW, windowH);
-    const float ox = (windowW - kWidth * s) * 0.5f;
-    const float oy = (windowH - kHeight * s) * 0.5f;
-    return Rect{ox + r.x * s, oy + (kHeight - (r.y + r.h)) * s, r.w * s, r.h * s};
+    const float ox = (windowW - canvasSize.x * s) * 0.5f;
+    const float oy = (windowH - canvasSize.y * s) * 0.5f;
+    return Rect{ox + r.x * s, oy + (canvasSize.y - (r.y + r.h)) * s, r.w * s, r.h * s};
 }
 
 void Canvas::reflect(Reflector& r) { r.field("sortOrder", sortOrder); }

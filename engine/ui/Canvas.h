@@ -29,8 +29,15 @@ class GameObject;
 class Canvas : public Component {
     TT_COMPONENT(Canvas)
 public:
+    // The reference canvas. A window of another shape widens (or heightens) the canvas to its
+    // own shape, so elements anchored to an edge sit at the window's edge; see fitTo.
     static constexpr float kWidth = 1280.0f;
     static constexpr float kHeight = 720.0f;
+
+    // The canvas in use: kWidth x kHeight, widened to a wider window (a phone's 19.5:9) or made
+    // taller for a narrower one, so it always fills the window at one scale.
+    static Vec2 size();
+    static void fitTo(float windowW, float windowH);
     int sortOrder = 0;  // canvases with a higher order draw on top and are hit first
 
     // Topmost active, interactable button under a point in canvas units, over all canvases of the

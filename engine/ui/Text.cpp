@@ -7,6 +7,7 @@ void Text::reflect(Reflector& r) {
     r.field("fontSize", fontSize);
     r.field("align", align);
     r.field("bold", bold);
+    r.field("reserve", reserve);
 }
 
 }  // namespace engine

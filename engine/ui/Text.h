@@ -16,6 +16,9 @@ public:
     int fontSize = 28;  // canvas units
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // The text this one grows into while it is typed out: when `text` is the start of it, the
+    // whole is laid out and the shown part stands where it will stay. Empty: `text` alone.
+    std::string reserve;
     void reflect(Reflector& r) override;
 };
 

@@ -24,7 +24,7 @@ struct Frame {
 };
 
 struct Layout {
-    Rect rect{0, 0, Canvas::kWidth, Canvas::kHeight};  // unscaled, in the parent's layout space
+    Rect rect{0, 0, Canvas::size().x, Canvas::size().y};  // unscaled, in the parent's layout space
     Vec2 anchorRef{0, 0};                              // the anchor reference point
     Frame parent;                                      // the parent's frame
     Frame self;                                        // parent frame with the own scale applied
@@ -43,7 +43,7 @@ Layout layoutOf(const GameObject& g) {
     Layout out;
     if (g.getComponent<Canvas>()) return out;  // a canvas spans the whole reference canvas
     const UiRect* u = g.getComponent<UiRect>();
-    Rect parentRect{0, 0, Canvas::kWidth, Canvas::kHeight};
+    Rect parentRect{0, 0, Canvas::size().x, Canvas::size().y};
     Frame parentFrame;
     if (const GameObject* p = g.parent()) inherited(*p, parentRect, parentFrame);
     if (!u) {

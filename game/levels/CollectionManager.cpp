@@ -14,6 +14,7 @@
 #include "game/levels/PrefabManager.h"
 #include "game/levels/TimeManager.h"
 #include "game/player/GameManager.h"
+#include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 #include "game/state/Keys.h"
 #include "game/state/Progress.h"
@@ -59,7 +60,13 @@ void CollectionManager::Add_Cash(int cash) {
     engine::Prefs::addInt(keys::Cash, cash, keys::CashDefault);
     Spawn_CashSplash(cash);
     Asign_Text();
-    if (collectedCash >= targetCash) LevelCompleted();
+    if (collectedCash >= targetCash) {
+        if (targetReachedMark && !targetReachedMark->activeSelf()) {
+            targetReachedMark->setActive(true);
+            if (auto* ui = engine::scene::findObjectOfType<GamePlay_UiController>()) ui->Show_Line("Cash target reached!");
+        }
+        LevelCompleted();
+    }
 }
 
 void CollectionManager::Spawn_CashSplash(int cash) {
@@ -142,6 +149,7 @@ void CollectionManager::reflect(engine::Reflector& r) {
     r.field("completedScreen", completedScreen);
     r.field("objectHideWhenClear", objectHideWhenClear);
     r.field("rewarded_btn", rewarded_btn);
+    r.field("targetReachedMark", targetReachedMark);
     r.field("gameplay_rewarded_ad", gameplay_rewarded_ad);
     r.operation("Add_Cash", [this](int cash) { Add_Cash(cash); });
     r.operation("Asign_Text", [this] { Asign_Text(); });

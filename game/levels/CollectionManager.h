@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> completedScreen;
     std::vector<engine::Ref<engine::GameObject>> objectHideWhenClear;
     engine::Ref<engine::GameObject> rewarded_btn;
+    // Shown on the cash counter once the target is reached, with a line in the HUD's popup.
+    engine::Ref<engine::GameObject> targetReachedMark;
     bool gameplay_rewarded_ad = false;
 
     // One collectable worth `cash` picked up.

@@ -3,11 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/player/Sound_controller.h"
 
 namespace game {
 
-engine::Routine Level_failed::MissionFailed(float time) {
+engine::Routine Level_failed::MissionFailed(float time, FailCause why) {
     if (Failed_once) co_return;
     // The routine may be hosted elsewhere (the neighbour, the player): this component can be
     // gone by the time the wait is over.
@@ -15,6 +16,8 @@ engine::Routine Level_failed::MissionFailed(float time) {
     co_await engine::RealSeconds(time);
     if (!self) co_return;
 
+    cause = why;
+    if (Failed_reason) Failed_reason->text = failLine(why);
     if (Failed_panel) Failed_panel->setActive(true);
     else engine::Log::info("Level_failed: no Failed_panel to show");
     if (Third_person_Controller) Third_person_Controller->setActive(false);
@@ -30,6 +33,8 @@ void Level_failed::reflect(engine::Reflector& r) {
     r.field("Third_person_Controller", Third_person_Controller);
     r.field("Sound_controls", Sound_controls);
     r.field("Failed_once", Failed_once);
+    r.field("Failed_reason", Failed_reason);
+    r.field("cause", cause);
     r.operation("MissionFailed", [this](float time) { startRoutine(MissionFailed(time)); });
 }
 

@@ -5,10 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/levels/FailCause.h"
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -21,11 +23,14 @@ public:
     engine::Ref<engine::GameObject> Third_person_Controller;
     engine::Ref<Sound_controller> Sound_controls;
     bool Failed_once = false;
+    engine::Ref<engine::Text> Failed_reason;  // the panel's line saying why the day was lost
+    FailCause cause = FailCause::Caught;      // the cause the panel shows
 
     // Does nothing when the panel has been shown already (tested before the wait only); otherwise
     // waits `time` seconds of real time, then shows the panel, hides the player, stops all sounds,
     // sets the time scale to 0 and sets Failed_once. Start it with startRoutine on the caller.
-    engine::Routine MissionFailed(float time);
+    // The panel names `cause`.
+    engine::Routine MissionFailed(float time, FailCause cause = FailCause::Caught);
 
     void reflect(engine::Reflector& r) override;
 };

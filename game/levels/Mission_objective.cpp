@@ -40,6 +40,8 @@ void Mission_objective::Start() {
     if (audios.size() >= 2) Typewritersound_source = audios[1];
     else engine::Log::info("Mission_objective: no second AudioSource for the typewriter tick");
 
+    // The whole objective is laid out once; the typing reveals it in place.
+    if (text_tobeDisplayed) text_tobeDisplayed->reserve = Char_array;
     startRoutine(Display_Result());
 
     if (day_num) day_num->text = Progress::dayText(engine::scene::activeBuildIndex());

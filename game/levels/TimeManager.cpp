@@ -68,7 +68,9 @@ void TimeManager::Update() {
     }
 }
 
-void TimeManager::Game_Fail() {
+void TimeManager::Game_Fail(FailCause cause) {
+    if (!failing_) failCause = cause;
+    failing_ = true;
     GameManager::gameStart = false;
     invoke("Show_FialScreen", kFailScreenDelay);
 }
@@ -76,6 +78,8 @@ void TimeManager::Game_Fail() {
 void TimeManager::Show_FialScreen() {
     if (CollectionManager* cash = CollectionManager::Instance()) cash->Asign_Text();
 
+    if (failTitleText) failTitleText->text = failTitle(failCause);
+    if (failReasonText) failReasonText->text = failLine(failCause);
     if (failScreen) failScreen->setActive(true);
     else engine::Log::info("TimeManager: no failScreen to show");
     for (auto& o : objectsHideWhenOver)
@@ -105,6 +109,9 @@ void TimeManager::reflect(engine::Reflector& r) {
     r.field("Timer_animator", Timer_animator);
     r.field("failScreen", failScreen);
     r.field("objectsHideWhenOver", objectsHideWhenOver);
+    r.field("failTitleText", failTitleText);
+    r.field("failReasonText", failReasonText);
+    r.field("failCause", failCause);
     r.operation("Game_Fail", [this] { Game_Fail(); });
     r.operation("Show_FialScreen", [this] { Show_FialScreen(); });
 }

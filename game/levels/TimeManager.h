@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/levels/FailCause.h"
 
 namespace engine {
 class Animator;
@@ -32,10 +33,15 @@ public:
     engine::Ref<engine::Animator> Timer_animator;    // enabled at the warning
     engine::Ref<engine::GameObject> failScreen;
     std::vector<engine::Ref<engine::GameObject>> objectsHideWhenOver;
+    engine::Ref<engine::Text> failTitleText;   // the failure screen's title and its line, which
+    engine::Ref<engine::Text> failReasonText;  // name the cause
+    FailCause failCause = FailCause::OutOfTime;  // the cause of the first Game_Fail
+
 
     // Ends the run as failed: clears the game-start flag and shows the failure screen 2 s of game
-    // time later. Every call schedules the screen again.
-    void Game_Fail();
+    // time later. Every call schedules the screen again; the screen names the first call's cause
+    // (the timer's own is the time running out, the dog and the camera name theirs).
+    void Game_Fail(FailCause cause = FailCause::OutOfTime);
     // Refreshes the cash collector's texts, shows the failure screen, hides the HUD parts, idles
     // the player, hides "White_Hats" and plays the timer's own sound once.
     void Show_FialScreen();
@@ -46,6 +52,9 @@ public:
     void Awake() override;
     void Update() override;
     void reflect(engine::Reflector& r) override;
+
+private:
+    bool failing_ = false;
 };
 
 }  // namespace game

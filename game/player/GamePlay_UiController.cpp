@@ -46,6 +46,11 @@ void GamePlay_UiController::soundon_buttonclick() {
 }
 
 void GamePlay_UiController::gameplay_buttons(int value) {
+    if ((value == 1 || value == 3) && resultShowing()) {
+        Log::info("a result is showing: no pause or resume");
+        Log::info(std::to_string(panel_number) + "    panel_number");
+        return;
+    }
     switch (value) {
         case 1: {  // resume
             soundon_buttonclick();
@@ -201,6 +206,10 @@ engine::Routine GamePlay_UiController::Display_not_enough_popup(std::string mess
     if (not_enough_popup) not_enough_popup->setActive(false);
 }
 
+void GamePlay_UiController::Show_Line(const std::string& line) {
+    if (gameObject().activeInHierarchy()) startRoutine(Display_not_enough_popup(line));
+}
+
 // ---- helpers --------------------------------------------------------------------------------
 
 void GamePlay_UiController::setActive(const engine::Ref<GameObject>& object, bool on, const char* field) {
@@ -232,6 +241,12 @@ engine::AudioSource* GamePlay_UiController::warningSound() {
     return sound;
 }
 
+bool GamePlay_UiController::resultShowing() const {
+    for (const auto& panel : resultPanels)
+        if (panel && panel->activeInHierarchy()) return true;
+    return false;
+}
+
 void GamePlay_UiController::missing(const std::string& what) {
     if (!reportedMissing_.insert(what).second) return;
     Log::warn("GamePlay_UiController on \"" + gameObject().name() + "\": " + what + " is missing; skipped");
@@ -255,6 +270,7 @@ void GamePlay_UiController::reflect(engine::Reflector& r) {
     r.field("button_sound", button_sound);
     r.field("gameplay_music", gameplay_music);
     r.field("Allsound_sources", Allsound_sources);
+    r.field("resultPanels", resultPanels);
 
     r.operation("gameplay_buttons", [this](int value) { gameplay_buttons(value); });
     r.operation("Home_Btn_Clicked", [this] { Home_Btn_Clicked(); });
@@ -284,6 +300,7 @@ void GamePlay_UiController::reflect(engine::Reflector& r) {
         Show_Price(price, space == std::string::npos ? std::string() : priceAndName.substr(space + 1));
     });
     r.operation("Hide_Price", [this] { Hide_Price(); });
+    r.operation("Show_Line", [this](std::string line) { Show_Line(line); });
     r.operation("Display_not_enough_popup",
                 [this](std::string message) { startRoutine(Display_not_enough_popup(std::move(message))); });
 }

@@ -40,6 +40,9 @@ public:
     engine::AudioClipPtr button_sound;
     engine::Ref<engine::AudioSource> gameplay_music;
     engine::Ref<Sound_controller> Allsound_sources;
+    // The result panels (failed, time up, cleared): while one is up, pause and resume do nothing,
+    // so the game never goes on behind a result.
+    std::vector<engine::Ref<engine::GameObject>> resultPanels;
 
     void gameplay_buttons(int value);
     void Home_Btn_Clicked();
@@ -56,6 +59,9 @@ public:
     void Hide_Price();
     // Step-wise: shows `message` for 1.5 s of real time; dropped while another one shows.
     engine::Routine Display_not_enough_popup(std::string message);
+    // A short line in the popup for an action that changes the scene silently ("You took the
+    // key."): the popup routine, hosted here.
+    void Show_Line(const std::string& line);
 
     void OnEnable() override;
     void reflect(engine::Reflector& r) override;
@@ -66,6 +72,7 @@ private:
     engine::AudioSource* warningSound();
     Looping_soundEffects* footsteps();
     void missing(const std::string& what);
+    bool resultShowing() const;
     std::set<std::string> reportedMissing_;
 };
 

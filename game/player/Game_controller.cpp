@@ -178,6 +178,7 @@ void Game_controller::Togle_BtnClicked() {
     if (runBtnBtn && look < runBtnSprites.size()) runBtnBtn->sprite = runBtnSprites[look];
     else if (!runBtnBtn) missing("runBtnBtn");
     else missing("runBtnSprites (two sprites)");
+    if (runBtnText && look < runBtnLabels.size()) runBtnText->text = runBtnLabels[look];
     Looping_soundEffects* loops = footsteps();
     if (run) {
         run = false;
@@ -207,6 +208,10 @@ Looping_soundEffects* Game_controller::footsteps() {
     if (!loops) loops = engine::scene::findObjectOfType<Looping_soundEffects>();
     if (!loops) missing("Looping_soundEffects on the player body");
     return loops;
+}
+
+void Game_controller::say(const std::string& line) {
+    if (auto* ui = hud()) ui->Show_Line(line);
 }
 
 GamePlay_UiController* Game_controller::hud() {
@@ -255,6 +260,8 @@ void Game_controller::reflect(engine::Reflector& r) {
     r.field("run", run);
     r.field("runBtnSprites", runBtnSprites);
     r.field("runBtnBtn", runBtnBtn);
+    r.field("runBtnLabels", runBtnLabels);
+    r.field("runBtnText", runBtnText);
     r.field("aGamePlay_UiController", aGamePlay_UiController);
     r.field("Pick_button", Pick_button);
     r.field("drop_button", drop_button);

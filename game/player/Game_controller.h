@@ -49,6 +49,9 @@ public:
     bool run = false;
     std::vector<std::string> runBtnSprites;  // [0] walk pace, [1] run pace
     engine::Ref<engine::Image> runBtnBtn;
+    // The pace written on the toggle, so it says what it does: [0] walk pace, [1] run pace.
+    std::vector<std::string> runBtnLabels;
+    engine::Ref<engine::Text> runBtnText;
     engine::Ref<GamePlay_UiController> aGamePlay_UiController;
     engine::Ref<engine::Button> Pick_button;
     engine::Ref<engine::Button> drop_button;
@@ -211,6 +214,8 @@ private:
     // Helpers.
     Looping_soundEffects* footsteps();
     GamePlay_UiController* hud();
+    // A short line in the HUD's popup saying what an action did.
+    void say(const std::string& line);
     void setShown(const engine::Ref<engine::Button>& button, bool shown, const char* field);
     void setAnimFlag(const char* flag, bool value);
     bool animFlag(const char* flag) const;

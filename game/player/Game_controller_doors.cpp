@@ -62,6 +62,7 @@ void Game_controller::Open_Door() {
     else sceneFault(*doorToOpen, "is a lockable door without a Door component");
     if (door_opening_sound) oneShot(door_opening_sound.get(), door_opening_sound->clip);
     Hide_OpenDoor();
+    say("The door is open.");
 }
 
 // ---- inner doors ----------------------------------------------------------------------------
@@ -78,6 +79,7 @@ void Game_controller::OnclickOpenDoor() {
     if (close_colliders) close_colliders->setActive(true);
     else missing("close_colliders");
     Door_opened = true;
+    say("The door is open.");
 }
 
 engine::Routine Game_controller::Door_Open_Sound() {
@@ -127,7 +129,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
         oneShot(Sound_source.get(), Scream_sound);
         if (Gui_Controls && Gui_Controls->Joistick) Gui_Controls->Joistick->gameObject().setActive(false);
         else missing("Gui_Controls.Joistick");
-        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay));
+        if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay, FailCause::Vehicle));
         else missing("Failed_script (the vehicle hit does not fail the level)");
     }
     if (volume.compareTag("Floor_Number")) {
@@ -144,6 +146,7 @@ void Game_controller::OnclickOpenDoor_Main() {
     setShown(open_mainGateButton, false, "open_mainGateButton");
     Main_doorOpened = true;
     startRoutine(Main_Door_Sound());
+    say("The front door is open.");
 }
 
 engine::Routine Game_controller::Main_Door_Sound() {
@@ -169,6 +172,7 @@ void Game_controller::OnclickKeyPicked() {
     }
     Key_Picked = true;
     startRoutine(Reset_PickandEat());
+    say("You took the key.");
 }
 
 void Game_controller::OnclickOpenCase() {
@@ -180,6 +184,7 @@ void Game_controller::OnclickOpenCase() {
     if (engine::Animator* anim = animatorOf(Object_ToEatOrKeyPicked)) anim->setEnabled(true);
     else missing("the opening animation of the case (Object_ToEatOrKeyPicked)");
     Case_Opened = true;
+    say("The case is open.");
 }
 
 // ---- peeking --------------------------------------------------------------------------------

@@ -88,6 +88,8 @@ void Game_controller::OnclickEat() {
     if (Eated_objectsCounter >= MustEatatleat_Count) Eated_Food = true;
     Pick_toEat = true;
     startRoutine(Reset_PickandEat());
+    const int left = MustEatatleat_Count - Eated_objectsCounter;
+    say(left > 0 ? "Eaten! " + std::to_string(left) + " more to go." : std::string("Eaten!"));
 }
 
 engine::Routine Game_controller::Reset_PickandEat() {

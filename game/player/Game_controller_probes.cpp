@@ -94,7 +94,11 @@ void Game_controller::level11Probe(const engine::RaycastHit* hit) {
 }
 
 void Game_controller::innerDoorProbe(const engine::RaycastHit* hit) {
-    if (!hit) return;
+    if (!hit) {
+        // No door within reach: its button does not linger.
+        if (open_button && open_button->gameObject().activeSelf()) setShown(open_button, false, "open_button");
+        return;
+    }
     if (hit->gameObject->layer() == kInnerDoorLayer) {
         if (!Door_opened) {
             Door_toOpenClose = hit->gameObject;
@@ -106,10 +110,16 @@ void Game_controller::innerDoorProbe(const engine::RaycastHit* hit) {
 }
 
 void Game_controller::mainDoorProbe(const engine::RaycastHit* hit) {
+    const int layer = hit ? hit->gameObject->layer() : -1;
+    // An offer not taken is withdrawn once the main door is out of reach (the player walked in
+    // some other way, or away), so the button never lingers inside the house.
+    if (layer != kMainDoorLayer && open_mainGateButton && open_mainGateButton->gameObject().activeSelf()) {
+        setShown(open_mainGateButton, false, "open_mainGateButton");
+        Door_opened = false;
+    }
     if (!hit) return;
-    const int layer = hit->gameObject->layer();
-    if (layer == kMainDoorLayer && !Door_opened && !NeedtoPeek_first && PlayertoOpen_mainDoor) {
-        // The offer stands until the button is pressed.
+    if (layer == kMainDoorLayer && !Door_opened && !NeedtoPeek_first && PlayertoOpen_mainDoor && !Main_doorOpened) {
+        // The offer stands while the main door is ahead, until the button is pressed.
         Door_toOpenClose = hit->gameObject;
         setShown(open_mainGateButton, true, "open_mainGateButton");
         Door_opened = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/levels/FailCause.h"
 #include "game/levels/Mission_objective.h"
 #include "game/player/GamePlay_UiController.h"
 #include "scenes/kit/DoorAnimations.h"
@@ -33,10 +34,13 @@ const Color kOffer = palette::uiGreen;
 const Color kTool = palette::uiBlue;
 
 // Slots of the action buttons, bottom right: what the probes offer, what the offer zones offer,
-// and the drop.
-const Vec2 kSlotProbe{-130, 150};
-const Vec2 kSlotOffer{-130, 330};
-const Vec2 kSlotDrop{-300, 110};
+// and the drop. The controls that stay on screen keep to the edges, small and see-through until
+// touched, so they cover as little of the house as they can.
+const Vec2 kSlotProbe{-112, 122};
+const Vec2 kSlotOffer{-112, 292};
+const Vec2 kSlotDrop{-262, 84};
+constexpr float kEdgeButton = 64.0f;
+constexpr float kRestingOpacity = 0.6f;
 
 engine::Button& hidden(engine::Button& b) {
     b.gameObject().setActive(false);
@@ -90,20 +94,29 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     night.setActive(false);
     h.nightVisionEffect = &night;
 
-    GameObject& cross = element(s, "Crosshair", &play, kCentre, {0, 0}, {12, 12});
-    imageOn(cross, "circle", Color::rgb(0xffffff, 0.75f), false);
+    // The aiming dot: white in a dark ring, so it shows on pale walls and in dark rooms alike.
+    GameObject& cross = element(s, "Crosshair", &play, kCentre, {0, 0}, {16, 16});
+    imageOn(cross, "circle", Color::rgb(0x11151b, 0.8f), false);
+    icon(s, "Crosshair_dot", &cross, kCentre, {0, 0}, {9, 9}, "circle", Color::rgb(0xffffff, 0.95f));
     cross.setActive(false);
     h.shownOnClose.push_back(&cross);
 
     GameObject& rig = filling(s, "Third_Person_Controller", &play);
     h.movementRig = &rig;
-    GameObject& stick = element(s, "Joystick", &rig, kBottomLeft, {190, 190}, {250, 250});
+    GameObject& stick = element(s, "Joystick", &rig, kBottomLeft, {150, 150}, {220, 220});
     h.joystick = &stick.addComponent<engine::Joystick>();
     h.joystick->forwardSpeed = 2.0f;
     stick.setActive(false);
 
     // Counters along the top.
     h.cashCounter = &counter(s, "Cash_counter", &play, kTopLeft, {150, -48}, {250, 60}, "coin", palette::white, "0");
+    // The mark on the cash counter once the day's target is reached.
+    GameObject& reached = panel(s, "Cash_target_reached", h.cashCounter->gameObject().parent(), kRight, {28, 0}, {44, 44},
+                                palette::uiGreen, "circle");
+    reached.getComponent<engine::Image>()->raycastTarget = false;
+    icon(s, "Cash_target_reached_icon", &reached, kCentre, {0, 0}, {26, 26}, "check", palette::white);
+    reached.setActive(false);
+    h.cashTarget = &reached;
     h.itemsCounter = &counter(s, "Items_counter", &play, kTopLeft, {130, -116}, {210, 52}, "case", palette::gold, "0");
     GameObject& timer = panel(s, "Level_timer", &play, kTop, {0, -48}, {210, 62}, palette::uiDark, "pill");
     timer.getComponent<engine::Image>()->raycastTarget = false;
@@ -137,18 +150,19 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.priceLabel = &price;
 
     // Pause and objective, top right.
-    h.pause = &roundButton(s, "Pause_button", &play, kTopRight, {-62, -58}, 78, "pause", kButtonDark);
-    h.objectiveButton = &roundButton(s, "Objective_button", &play, kTopRight, {-152, -58}, 78, "list", kButtonDark);
+    h.pause = &roundButton(s, "Pause_button", &play, kTopRight, {-48, -46}, kEdgeButton, "pause", kButtonDark);
+    h.objectiveButton = &roundButton(s, "Objective_button", &play, kTopRight, {-124, -46}, kEdgeButton, "list", kButtonDark);
 
     // Tools on the right, with their lock overlays.
-    h.switchWeapons = &roundButton(s, "switch_weapons_btn", &play, kRight, {-66, 200}, 84, "hand", kTool);
+    h.switchWeapons = &roundButton(s, "switch_weapons_btn", &play, kTopRight, {-48, -128}, kEdgeButton, "hand", kTool);
     h.weaponIcon = h.switchWeapons->gameObject().findChild("switch_weapons_btn_icon")->getComponent<engine::Image>();
-    h.nightVision = &roundButton(s, "night_vision_btn", &play, kRight, {-66, 100}, 84, "binoculars", kTool);
+    h.nightVision = &roundButton(s, "night_vision_btn", &play, kTopRight, {-48, -204}, kEdgeButton, "binoculars", kTool);
     h.nightVisionLock = &lockOverlay(s, "Night_vision_lock", h.nightVision->gameObject());
     h.nightVision->interactable = false;
-    h.runToggle = &roundButton(s, "Run_toggle", &play, kBottomLeft, {400, 80}, 84, "walk", kButtonDark);
+    h.runToggle = &roundButton(s, "Run_toggle", &play, kLeft, {48, 20}, kEdgeButton, "walk", kButtonDark, "WALK");
     h.runIcon = h.runToggle->gameObject().findChild("Run_toggle_icon")->getComponent<engine::Image>();
     for (engine::Button* b : {h.pause, h.objectiveButton, h.switchWeapons, h.nightVision, h.runToggle}) {
+        b->restingOpacity = kRestingOpacity;
         b->gameObject().setActive(false);
         h.shownOnClose.push_back(&b->gameObject());
     }
@@ -245,7 +259,8 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.failedPanel = &failed;
     icon(s, "Failed_icon", card, kTop, {0, -70}, {80, 80}, "close", palette::uiRed);
     label(s, "Failed_title", card, kTop, {0, -150}, {520, 60}, "Day failed", 48, palette::uiInk, TextAlign::Center, true);
-    label(s, "Failed_text", card, kCentre, {0, -20}, {520, 50}, "You were caught. Try again?", 28, palette::uiGrey);
+    h.failedReason = &label(s, "Failed_text", card, kCentre, {0, -20}, {540, 50}, game::failLine(game::FailCause::Caught), 28,
+                            palette::uiGrey);
     h.failedRestart = &pillButton(s, "Failed_restart", card, kBottom, {-130, 70}, {230, 76}, "Restart", palette::uiBlue, "restart");
     h.failedHome = &pillButton(s, "Failed_home", card, kBottom, {130, 70}, {230, 76}, "Home", palette::uiGrey, "home");
     failed.setActive(false);
@@ -253,13 +268,15 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     GameObject& timeUp = screen(s, "TimeUp_panel", &canvas, {600, 440}, palette::uiCard, &card);
     h.timeUpPanel = &timeUp;
     icon(s, "TimeUp_icon", card, kTop, {0, -70}, {80, 80}, "clock", palette::uiRed);
-    label(s, "TimeUp_title", card, kTop, {0, -150}, {520, 60}, "Time is up", 48, palette::uiInk, TextAlign::Center, true);
-    label(s, "TimeUp_text", card, kCentre, {0, -20}, {520, 50}, "The day is over. Try again?", 28, palette::uiGrey);
+    h.timeUpTitle = &label(s, "TimeUp_title", card, kTop, {0, -150}, {520, 60}, game::failTitle(game::FailCause::OutOfTime), 48,
+                           palette::uiInk, TextAlign::Center, true);
+    h.timeUpReason = &label(s, "TimeUp_text", card, kCentre, {0, -20}, {540, 50}, game::failLine(game::FailCause::OutOfTime), 28,
+                            palette::uiGrey);
     h.timeUpRestart = &pillButton(s, "TimeUp_restart", card, kBottom, {-130, 70}, {230, 76}, "Restart", palette::uiBlue, "restart");
     h.timeUpHome = &pillButton(s, "TimeUp_home", card, kBottom, {130, 70}, {230, 76}, "Home", palette::uiGrey, "home");
     timeUp.setActive(false);
 
-    GameObject& cleared = screen(s, "Cleared_panel", &canvas, {660, 520}, palette::uiCard, &card);
+    GameObject& cleared = screen(s, "Cleared_panel", &canvas, {700, 520}, palette::uiCard, &card);
     h.clearedPanel = &cleared;
     icon(s, "Cleared_icon", card, kTop, {0, -70}, {84, 84}, "trophy", palette::white);
     label(s, "Cleared_title", card, kTop, {0, -150}, {560, 60}, "Day cleared!", 50, palette::uiInk, TextAlign::Center, true);
@@ -271,9 +288,9 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.clearedXp = &label(s, "Cleared_xp", card, kCentre, {-30, -5}, {200, 50}, "0", 30, palette::uiInk, TextAlign::Left, true);
     engine::Button& twice = pillButton(s, "Double_cash", card, kCentre, {130, -5}, {220, 60}, "Double", palette::uiAccent, "video");
     h.doubleCash = &twice.gameObject();
-    h.clearedRestart = &pillButton(s, "Cleared_restart", card, kBottom, {-200, 64}, {170, 72}, "Restart", palette::uiBlue, "restart");
-    h.clearedHome = &pillButton(s, "Cleared_home", card, kBottom, {0, 64}, {170, 72}, "Home", palette::uiGrey, "home");
-    h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {200, 64}, {170, 72}, "Next", palette::uiGreen, "next");
+    h.clearedRestart = &pillButton(s, "Cleared_restart", card, kBottom, {-215, 64}, {200, 72}, "Restart", palette::uiBlue, "restart");
+    h.clearedHome = &pillButton(s, "Cleared_home", card, kBottom, {0, 64}, {200, 72}, "Home", palette::uiGrey, "home");
+    h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {215, 64}, {200, 72}, "Next", palette::uiGreen, "next");
     cleared.setActive(false);
 
     ui.gameplay_panels = {&play, &pausePanel};
@@ -286,6 +303,7 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     ui.Joistick = h.joystick;
     ui.cashPriceText = &price;
     ui.not_enough_popup = &popup;
+    ui.resultPanels = {&failed, &timeUp, &cleared};
     return h;
 }
 

@@ -76,6 +76,7 @@ struct Hud {
     engine::GameObject* popup = nullptr;       // "not_enough_popup"
     engine::GameObject* splashes = nullptr;    // where cash splashes fly from
     engine::Text* cashCounter = nullptr;       // collected/target
+    engine::GameObject* cashTarget = nullptr;  // its mark once the target is reached
     engine::Text* itemsCounter = nullptr;
     engine::Text* countdownText = nullptr;     // the controller's countdown
     engine::GameObject* timerDisplay = nullptr;
@@ -86,6 +87,9 @@ struct Hud {
     engine::Text* clearedXp = nullptr;
     engine::GameObject* doubleCash = nullptr;
     engine::Text* objectiveAgainText = nullptr;
+    engine::Text* failedReason = nullptr;  // why the day was lost, on the failed panel
+    engine::Text* timeUpTitle = nullptr;   // and on the failure screen
+    engine::Text* timeUpReason = nullptr;
 
     // Buttons of the screens.
     engine::Button* resume = nullptr;  // "Resume_button"

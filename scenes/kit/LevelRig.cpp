@@ -74,6 +74,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     failed.Failed_panel = h.failedPanel;
     failed.Third_person_Controller = h.movementRig;
     failed.Sound_controls = L.sounds;
+    failed.Failed_reason = h.failedReason;
     L.failed = &failed;
 
     if (setup.timerSeconds > 0) {
@@ -87,6 +88,8 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
         timer.Timer_animator = h.timerDisplay->getComponent<engine::Animator>();
         timer.failScreen = h.timeUpPanel;
         timer.objectsHideWhenOver = {h.playPanel};
+        timer.failTitleText = h.timeUpTitle;
+        timer.failReasonText = h.timeUpReason;
         h.timerText->text = game::TimeManager::formatTime(setup.timerSeconds);
         L.timer = &timer;
     } else {
@@ -106,6 +109,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     cash.completedScreen = h.clearedPanel;
     cash.objectHideWhenClear = {h.playPanel};
     cash.rewarded_btn = h.doubleCash;
+    cash.targetReachedMark = h.cashTarget;
     L.cash = &cash;
     GameObject& templates = s.createObject("PrefabManager");
     L.prefabs = &templates.addComponent<game::PrefabManager>();
@@ -127,6 +131,8 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     gc.aGamePlay_UiController = h.controller;
     gc.Gui_Controls = h.controller;
     gc.runBtnBtn = h.runIcon;
+    gc.runBtnText = h.runToggle->gameObject().findChild("Run_toggle_caption")->getComponent<engine::Text>();
+    gc.runBtnLabels = {"WALK", "RUN"};
     gc.Pick_button = h.pick;
     gc.drop_button = h.drop;
     gc.Eat_Button = h.eat;

@@ -1,5 +1,7 @@
 #include "scenes/kit/Ui.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -84,11 +86,19 @@ engine::Button& pillButton(Scene& s, const std::string& name, GameObject* parent
     GameObject& g = element(s, name, parent, anchor, position, size);
     imageOn(g, "pill", background);
     auto& b = g.addComponent<engine::Button>();
-    const float iconSize = size.y * 0.55f;
-    if (!glyph.empty())
-        icon(s, name + "_icon", &g, {0, 0.5f}, {size.y * 0.6f, 0}, {iconSize, iconSize}, glyph, palette::white);
-    label(s, name + "_caption", &g, kCentre, {glyph.empty() ? 0.0f : size.y * 0.3f, 0}, {size.x - size.y * 0.6f, size.y},
-          caption, static_cast<int>(size.y * 0.42f), palette::white, engine::TextAlign::Center, true);
+    // Icon at the left, the caption in the room right of it; both keep clear of the pill's round
+    // ends (the drawer makes a caption smaller where it would not fit).
+    const float iconSize = size.y * 0.5f;
+    const float pad = size.y * 0.32f;
+    const float gap = size.y * 0.14f;
+    float left = pad;
+    if (!glyph.empty()) {
+        icon(s, name + "_icon", &g, {0, 0.5f}, {pad + iconSize * 0.5f, 0}, {iconSize, iconSize}, glyph, palette::white);
+        left = pad + iconSize + gap;
+    }
+    const float room = std::max(size.x - left - pad, 1.0f);
+    label(s, name + "_caption", &g, {0, 0.5f}, {left + room * 0.5f, 0}, {room, size.y}, caption,
+          static_cast<int>(size.y * 0.42f), palette::white, engine::TextAlign::Center, true);
     return b;
 }
 

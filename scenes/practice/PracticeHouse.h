@@ -1,13 +1,8 @@
 #pragma once
 // The practice house, the extra scene "practice" outside the build list: one small two-storey
-// house that holds a piece of everything a day can ask of the player, built from the house kit.
-// Outside, a street with a passing bus and a tuk-tuk, a garden and a peek window; inside, the
-// main door, four inner doors ("door_3" from the living room to the kitchen, "door_1" on to the
-// store room, "door_4" from there to the study, "door_2" upstairs from the gym to the bedroom),
-// each with a closing volume past it, a lockable study door, valuables worth 390 (the cash target
-// is 100, which the living room's vase, painting and statue reach), the pie, a key, a case, a
-// banana, an explosive, a rope and a straw figure to tie up upstairs, floor markers for both
-// storeys, a level timer, the failed flow and the cash collector.
+// house that holds a piece of everything a day can ask of the player, built by the house kit from
+// scenes/houses/practice.toml, on a throwaway copy of the saved state (PracticeSandbox).
+// What the house holds is described at the top of its file.
 namespace engine {
 class Scene;
 }
@@ -17,8 +12,8 @@ namespace scenes {
 class PracticeHouse {
 public:
     static constexpr const char* kName = "practice";
-    static constexpr float kTimerSeconds = 180.0f;
-    static constexpr int kTargetCash = 100;
+    static constexpr const char* kHouseFile = "practice";
+    static constexpr int kTargetCash = 100;  // the file's cash_target, as the tests expect it
     static void build(engine::Scene& s);
 };
 

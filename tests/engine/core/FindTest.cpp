@@ -63,4 +63,13 @@ TEST_F(FindTest, ChildrenLookUps) {
     EXPECT_EQ(hats.componentByTypeName("Probe"), hats.getComponent<Probe>());
 }
 
+TEST_F(FindTest, PathsWalkDownFromAnyObjectOfTheFirstName) {
+    Scene& s = eng().activeScene();
+    GameObject* hats = s.findAny("White_Hats");
+    EXPECT_EQ(s.findPath("White_Hats"), hats);  // inactive ones too
+    EXPECT_EQ(s.findPath("White_Hats/Inner"), hats->findChild("Inner"));
+    for (const char* missing : {"White_Hats/Nope", "Nope/Inner", "White_Hats/", "", "Door0/Inner"})
+        EXPECT_EQ(s.findPath(missing), nullptr) << missing;
+}
+
 }  // namespace

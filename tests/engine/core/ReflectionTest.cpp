@@ -18,6 +18,7 @@ public:
     Vec3 v{};
     Mode m = Mode::Walk;
     Ref<GameObject> target;
+    Ref<Probe> probe;
     std::vector<int> list{1, 2, 3};
     std::string got;
     void reflect(Reflector& r) override {
@@ -28,6 +29,7 @@ public:
         r.field("v", v);
         r.field("m", m);
         r.field("target", target);
+        r.field("probe", probe);
         r.field("list", list);
         r.operation("Hello", [this] { got = "hello"; });
         r.operation("Text", [this](const std::string& t) { got = t; });
@@ -69,6 +71,30 @@ TEST_F(ReflectionTest, FieldsReadAndWriteAsText) {
     EXPECT_EQ(e->reflection().findField("target")->get(), "Holder");
     EXPECT_EQ(r.findField("list")->get(), "3");
     EXPECT_EQ(r.findField("nope"), nullptr);
+}
+
+// References are set by the object found (house files name it by path): a reference to an object
+// takes the object, a reference to a component takes that object's component of its type.
+TEST_F(ReflectionTest, ReferencesAreSetToAnObjectOrItsComponent) {
+    Exposed* e = nullptr;
+    GameObject* withProbe = nullptr;
+    GameObject* bare = nullptr;
+    fixture([&](Scene& s) {
+        e = &s.createObject("Holder").addComponent<Exposed>();
+        withProbe = &s.createObject("Lamp");
+        withProbe->addComponent<Probe>();
+        bare = &s.createObject("Bare");
+    });
+    Reflection r = e->reflection();
+    EXPECT_TRUE(r.findField("target")->setObject(withProbe));
+    EXPECT_EQ(e->target.get(), withProbe);
+    EXPECT_TRUE(r.findField("probe")->setObject(withProbe));
+    EXPECT_EQ(e->probe.get(), withProbe->getComponent<Probe>());
+    EXPECT_FALSE(r.findField("probe")->setObject(bare));  // no Probe there: left as it was
+    EXPECT_EQ(e->probe.get(), withProbe->getComponent<Probe>());
+    EXPECT_TRUE(r.findField("probe")->setObject(nullptr));
+    EXPECT_EQ(e->probe.get(), nullptr);
+    EXPECT_FALSE(r.findField("i")->setObject);  // only references take objects
 }
 
 TEST_F(ReflectionTest, OperationsByNameCheckTheirArgument) {

@@ -87,6 +87,15 @@ TEST_F(CanvasDrawerTest, PressedButtonsDrawDarkerAndButtonsThatCannotBePressedGr
     EXPECT_LT(c.w, 1.0f);
 }
 
+TEST_F(CanvasDrawerTest, AControlThatStaysOnScreenIsSeeThroughUntilTouched) {
+    button->restingOpacity = 0.5f;
+    const UiBatch resting = draw(1280, 720);
+    EXPECT_NEAR(buttonShape(resting)->color.w, 0.5f, 1e-3f);
+    button->pressed = true;
+    const UiBatch touched = draw(1280, 720);
+    EXPECT_NEAR(buttonShape(touched)->color.w, 1.0f, 1e-3f);
+}
+
 TEST_F(CanvasDrawerTest, FillAmountsCutTheImage) {
     image->sprite = "";
     image->fillAmount = 0.25f;

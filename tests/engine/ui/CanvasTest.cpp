@@ -121,4 +121,37 @@ TEST(CanvasMapping, WindowAndCanvasMapBothWaysAtAnySize) {
     EXPECT_FALSE(Rect({0, 0, Canvas::kWidth, Canvas::kHeight}).contains(off.x, off.y));
 }
 
+
+TEST(CanvasMapping, AFittedCanvasTakesTheWindowsShapeSoEdgesAreTheWindowsEdges) {
+    struct Case {
+        float w, h;
+        Vec2 size;
+    };
+    const Case cases[] = {{1280, 720, {1280, 720}}, {2340, 1080, {1560, 720}}, {1920, 1080, {1280, 720}}, {800, 600, {1280, 960}}};
+    Engine::reset();
+    Engine::get().loadFixture([](Scene& s) {
+        GameObject& canvas = s.createObject("HUD");
+        canvas.addComponent<Canvas>();
+        GameObject& corner = s.createObject("Corner", &canvas);
+        auto& r = corner.addComponent<UiRect>();
+        r.anchorMin = r.anchorMax = {1, 1};
+        r.position = {-50, -50};
+        r.size = {100, 100};
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Canvas::fitTo(c.w, c.h);
+        EXPECT_NEAR(Canvas::size().x, c.size.x, 1e-2f);
+        EXPECT_NEAR(Canvas::size().y, c.size.y, 1e-2f);
+        // An element in the top-right corner touches the window's top-right corner: no bars.
+        const Rect px = Canvas::canvasToWindow(UiRect::rectOf(*scene::find("Corner")), c.w, c.h);
+        EXPECT_NEAR(px.x + px.w, c.w, 0.05f);
+        EXPECT_NEAR(px.y, 0, 0.05f);
+        const Vec2 back = Canvas::windowToCanvas(c.w - 1, 1, c.w, c.h);
+        EXPECT_TRUE(UiRect::rectOf(*scene::find("Corner")).contains(back.x, back.y));
+    }
+    Engine::reset();
+    EXPECT_EQ(Canvas::size(), Vec2(Canvas::kWidth, Canvas::kHeight));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/levels/TimeManager.h"
 
 #include <limits>
+#include <vector>
 
 #include "LevelsFixture.h"
 #include "engine/anim/Animator.h"
@@ -139,6 +140,34 @@ TEST_F(TimeManagerTest, NotANumberCountsAsRunOut) {
     GameManager::gameStart = true;
     frames(1);
     EXPECT_FALSE(GameManager::gameStart);
+}
+
+
+TEST_F(TimeManagerTest, TheFailureScreenNamesTheFirstCause) {
+    struct Case {
+        std::vector<game::FailCause> calls;
+        const char* title;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{game::FailCause::OutOfTime}, "Time is up", "You ran out of time. Try again?"},
+        {{game::FailCause::Dog}, "Day failed", "The dog bit you. Try again?"},
+        {{game::FailCause::Camera, game::FailCause::OutOfTime}, "Day failed", "The camera saw you. Try again?"},
+    };
+    for (const Case& c : cases) {
+        load(100.0f);
+        Scene& s = Engine::get().activeScene();
+        Text* title = &text(s, "Title");
+        Text* line = &text(s, "Line");
+        tm->failTitleText = title;
+        tm->failReasonText = line;
+        frames(1);
+        for (game::FailCause cause : c.calls) tm->Game_Fail(cause);
+        frames(125);
+        ASSERT_TRUE(failScreen->activeSelf());
+        EXPECT_EQ(title->text, c.title);
+        EXPECT_EQ(line->text, c.line);
+    }
 }
 
 }  // namespace

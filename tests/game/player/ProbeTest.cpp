@@ -122,10 +122,12 @@ TEST_F(ProbeTest, InnerDoorProbeOffersTheDoorOnlyWhileNoDoorActionIsUnderWay) {
     EXPECT_TRUE(shown(gc.open_button));
     EXPECT_EQ(gc.Door_toOpenClose.get(), inner);
 
-    face(rig, 90);  // nothing within 3 units: nothing changes
+    face(rig, 90);  // nothing within 3 units: the door is out of reach, its button goes
     tick();
-    EXPECT_TRUE(shown(gc.open_button));
+    EXPECT_FALSE(shown(gc.open_button));
 
+    face(rig, 0);
+    tick();
     face(rig, 180);  // another layer hides it
     tick();
     EXPECT_FALSE(shown(gc.open_button));
@@ -165,13 +167,21 @@ TEST_F(ProbeTest, MainDoorOfferStandsUntilPressedAndWaitsForThePeek) {
     EXPECT_TRUE(gc.Door_opened);
     EXPECT_EQ(gc.Door_toOpenClose.get(), mainDoor);
 
-    face(rig, 180);  // looking away leaves the offer standing
+    face(rig, 90);  // turning to something else withdraws the offer
     tick();
-    EXPECT_TRUE(shown(gc.open_mainGateButton));
+    EXPECT_FALSE(shown(gc.open_mainGateButton));
+    EXPECT_FALSE(gc.Door_opened);
 
-    face(rig, 90);  // while the offer stands, no peek point is taken
+    face(rig, 0);
     tick();
-    EXPECT_EQ(gc.Door_toOpenClose.get(), mainDoor);
+    face(rig, 180);  // looking away (nothing ahead) withdraws it as well
+    tick();
+    EXPECT_FALSE(shown(gc.open_mainGateButton));
+
+    gc.Main_doorOpened = true;  // an opened main door is not offered again
+    face(rig, 0);
+    tick();
+    EXPECT_FALSE(shown(gc.open_mainGateButton));
 }
 
 TEST_F(ProbeTest, Level11ProbeNotesDoor3OnceTheLevelSoundHasPlayed) {
