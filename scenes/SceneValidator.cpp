@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -10,6 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/anim/Animator.h"
+#include "game/Names.h"
+#include "game/levels/Level_cleared.h"
 #include "game/levels/PrefabManager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
@@ -34,6 +37,7 @@ enum class Need {
     WithTie,        // a tie offer (or scene 10)
     WithPeek,       // a peek point (layer 13)
     WithInnerDoors, // inner doors (layer 10) or a case, which both use the closing volumes
+    WithLookClear,  // a look trigger of the cleared flow: scene 1, the level 2 script, or armed in the scene
 };
 
 struct Rule {
@@ -69,6 +73,8 @@ constexpr Rule kRules[] = {
     {"Mission_objective", "audios", Need::WhilePlaying},
     {"Mission_objective", "Typewritersound_source", Need::WhilePlaying},
     {"AddCashSplashAnim", "pos", Need::WhilePlaying},
+    {"Level_cleared", "clear_collider", Need::WithLookClear},
+    {"Level_cleared", "Game_controls", Need::WhilePlaying},
     {"OfferZone", "after", Need::Optional},
     {"OfferZone", "marker", Need::Optional},
 };
@@ -97,16 +103,21 @@ bool holds(const Scene& s, Need need) {
     switch (need) {
         case Need::Optional:
         case Need::WhilePlaying: return false;
-        case Need::InScene11: return s.buildIndex() == 11;
-        case Need::InScene13: return s.buildIndex() == 13;
+        case Need::InScene11: return s.buildIndex() == game::days::Level11;
+        case Need::InScene13: return s.buildIndex() == game::days::Oil;
         case Need::WithNeighbour:
             return s.findComponentByTypeName("Neighbour_controller", true) ||
-                   anyObject(s, [](const GameObject& g) { return g.compareTag("Neighbour"); });
-        case Need::WithExplosive: return anyObject(s, [](const GameObject& g) { return g.compareTag("Explosivee"); });
-        case Need::WithTie: return s.buildIndex() == 10 || hasOffer(s, kit::OfferZone::Offer::Tie);
-        case Need::WithPeek: return anyObject(s, [](const GameObject& g) { return g.layer() == 13; });
+                   anyObject(s, [](const GameObject& g) { return g.compareTag(game::tags::Neighbour); });
+        case Need::WithExplosive: return anyObject(s, [](const GameObject& g) { return g.compareTag(game::tags::Explosive); });
+        case Need::WithTie: return game::days::hasTie(s.buildIndex()) || hasOffer(s, kit::OfferZone::Offer::Tie);
+        case Need::WithPeek: return anyObject(s, [](const GameObject& g) { return g.layer() == game::layers::Peek; });
+        case Need::WithLookClear:
+            if (s.buildIndex() == game::days::ClearedByLook || s.findComponentByTypeName("Level2", true)) return true;
+            for (auto* c : s.findComponentsByTypeName("Level_cleared", true))
+                if (static_cast<const game::Level_cleared*>(c)->Now) return true;
+            return false;
         case Need::WithInnerDoors:
-            return anyObject(s, [](const GameObject& g) { return g.layer() == 10; }) || hasOffer(s, kit::OfferZone::Offer::Case);
+            return anyObject(s, [](const GameObject& g) { return g.layer() == game::layers::InnerDoor; }) || hasOffer(s, kit::OfferZone::Offer::Case);
     }
     return true;
 }
@@ -129,26 +140,26 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneVali
         out.push_back({s.name(), g.name(), std::move(what), std::move(problem)});
     };
     switch (g.layer()) {
-        case 18:
+        case game::layers::Collectable:
             if (!g.getComponent<game::CollectableScript>()) report("layer 18", "a collectable without a CollectableScript");
             if (!g.getComponent<engine::Rigidbody>()) report("layer 18", "a collectable without a rigid body");
             if (!hasSolidCollider(g)) report("layer 18", "a collectable the reach probe cannot hit (no solid collider)");
             break;
-        case 19:
+        case game::layers::LockableLeaf:
             if (!g.parent() || !g.parent()->getComponent<game::Door>())
                 report("layer 19", "a lockable door leaf whose parent carries no Door");
             if (!hasSolidCollider(g)) report("layer 19", "a door leaf the reach probe cannot hit (no solid collider)");
             break;
-        case 10:
+        case game::layers::InnerDoor:
             if (!g.getComponent<engine::Animator>()) report("layer 10", "an inner door without an Animator to swing it");
             if (!hasSolidCollider(g)) report("layer 10", "an inner door the probe cannot hit (no solid collider)");
             break;
-        case 11:
+        case game::layers::MainDoor:
             if (!g.getComponentInParent<engine::Animator>())
                 report("layer 11", "a main door part with no Animator on it or above it");
             if (!hasSolidCollider(g)) report("layer 11", "a main door part the probe cannot hit (no solid collider)");
             break;
-        case 13:
+        case game::layers::Peek:
             if (!hasSolidCollider(g)) report("layer 13", "a peek point the probe cannot hit (no solid collider)");
             break;
         default: break;
@@ -156,15 +167,15 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneVali
     const std::string& n = g.name();
     if (n == "Door0" || n == "Door01" || n == "Door02" || n == "Door03") {
         if (!hasTrigger(g)) report("closing volume", "a door-closing volume that is not a trigger");
-        if (!g.parent() || g.parent()->name() != "close_colliders")
+        if (!g.parent() || g.parent()->name() != game::objects::CloseColliders)
             report("closing volume", "a door-closing volume outside the close_colliders group");
     }
-    if (g.compareTag("Floor_Number")) {
+    if (g.compareTag(game::tags::FloorNumber)) {
         if (n != "Floor_1" && n != "Floor_2" && n != "Floor_3" && n != "Floor_4")
             report("floor marker", "a floor marker not named Floor_1 to Floor_4");
         if (!hasTrigger(g)) report("floor marker", "a floor marker that is not a trigger (it would block the probes)");
     }
-    if (g.compareTag("Bus") || g.compareTag("Tuk_Tuk")) {
+    if (g.compareTag(game::tags::Bus) || g.compareTag(game::tags::TukTuk)) {
         if (!hasTrigger(g)) report("vehicle", "a vehicle without the trigger the player's body reports");
         const auto* body = g.getComponent<engine::Rigidbody>();
         if (!body || !body->isKinematic) report("vehicle", "a vehicle without a kinematic rigid body");
@@ -186,6 +197,10 @@ const std::vector<std::string>& SceneValidator::checkedComponents() {
         "CollectionManager", "Mission_objective", "PrefabManager", "AddCashSplashAnim", "Joystick", "OfferZone",
         "Level_cleared", "Neighbour_controller", "Neighbour_animationController", "Searching_forPlayer",
         "Vehicle", "Plane_movement", "Dino_MovethroughBridge",
+        // The level scripts: every reference they hold is needed by some step of their day.
+        "Level2", "Level3_Manager", "Level4_manager", "Level5_manager", "Level6_manager", "Level7_manager",
+        "Level8_Manager", "Level9_Manager", "Level10_manager", "Level11_manager", "Level12_manager",
+        "Level13_Manager", "Level14_manager", "Level15_manager",
     };
     return types;
 }
@@ -236,7 +251,8 @@ std::vector<SceneValidator::Finding> SceneValidator::check(int sceneIndex) {
 std::vector<SceneValidator::Finding> SceneValidator::checkAll() {
     engine::Engine& e = engine::Engine::get();
     std::vector<int> indices;
-    for (int i = 0; i < e.sceneCount(); ++i) indices.push_back(i);
+    for (int i = 0; i < e.sceneCount(); ++i)
+        if (e.sceneExists(i)) indices.push_back(i);
     for (const std::string& name : e.extraSceneNames())
         if (auto index = e.indexOfScene(name)) indices.push_back(*index);
     std::vector<Finding> out;

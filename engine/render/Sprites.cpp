@@ -426,6 +426,77 @@ const std::unordered_map<std::string, IconFn>& icons() {
             p.disc(-0.6f, 0, 0.08f, p.own(0x3d8f50));
             p.disc(0.6f, 0, 0.08f, p.own(0x3d8f50));
         };
+        // Finds from the houses, drawn light so the Image colour paints them.
+        t["item_vase"] = [](const Pen& p) {
+            p.disc(0, -0.3f, 0.52f, p.own(0xffffff));
+            p.box(0, 0.32f, 0.2f, 0.3f, 0.08f, p.own(0xe6e6e6));
+            p.box(0, 0.66f, 0.32f, 0.08f, 0.06f, p.own(0xcfcfcf));
+            p.line(-0.3f, -0.3f, 0.3f, -0.3f, 0.08f, p.own(0xb0b0b0));
+            p.disc(-0.22f, -0.1f, 0.1f, p.own(0xffffff, 0.6f));
+        };
+        t["item_picture"] = [](const Pen& p) {
+            p.box(0, 0, 0.86f, 0.66f, 0.06f, p.own(0x8a6a45));
+            p.box(0, 0, 0.7f, 0.5f, 0.03f, p.own(0xffffff));
+            p.poly({{-0.6f, -0.4f}, {-0.15f, 0.2f}, {0.25f, -0.4f}}, p.own(0xa8a8a8));
+            p.poly({{0.0f, -0.4f}, {0.35f, 0.05f}, {0.62f, -0.4f}}, p.own(0xc8c8c8));
+            p.disc(0.38f, 0.26f, 0.12f, p.own(0xf5d76e));
+        };
+        t["item_clock"] = [](const Pen& p) {
+            p.disc(0, 0, 0.86f, p.own(0x9a9a9a));
+            p.disc(0, 0, 0.72f, p.own(0xffffff));
+            for (int k = 0; k < 12; ++k) {
+                const float a = 30.0f * static_cast<float>(k) * kDeg;
+                p.disc(std::sin(a) * 0.58f, std::cos(a) * 0.58f, k % 3 == 0 ? 0.06f : 0.035f, p.own(0x555555));
+            }
+            p.line(0, 0, 0, 0.42f, 0.08f, p.own(0x333333));
+            p.line(0, 0, 0.3f, -0.12f, 0.06f, p.own(0x333333));
+            p.disc(0, 0, 0.07f, p.own(0x333333));
+        };
+        t["item_trophy"] = [](const Pen& p) {
+            p.ring(-0.46f, 0.4f, 0.18f, 0.09f, p.own(0xdedede), 180, 180);
+            p.ring(0.46f, 0.4f, 0.18f, 0.09f, p.own(0xdedede), 0, 180);
+            p.poly({{-0.5f, 0.7f}, {0.5f, 0.7f}, {0.28f, 0.0f}, {-0.28f, 0.0f}}, p.own(0xffffff));
+            p.line(0, 0, 0, -0.45f, 0.14f, p.own(0xdedede));
+            p.box(0, -0.62f, 0.4f, 0.12f, 0.04f, p.own(0x8a6a45));
+        };
+        t["item_device"] = [](const Pen& p) {
+            p.box(0, 0.1f, 0.8f, 0.55f, 0.08f, p.own(0xffffff));
+            p.box(0, 0.14f, 0.66f, 0.42f, 0.04f, p.own(0x2b3442));
+            p.line(-0.4f, 0.36f, 0.1f, -0.06f, 0.05f, p.own(0x5b7fa6, 0.8f));
+            p.box(0, -0.56f, 0.92f, 0.08f, 0.04f, p.own(0xcfcfcf));
+        };
+        t["item_casket"] = [](const Pen& p) {
+            p.box(0, -0.22f, 0.78f, 0.44f, 0.06f, p.own(0xffffff));
+            p.box(0, 0.34f, 0.84f, 0.2f, 0.08f, p.own(0xdedede));
+            p.line(-0.84f, 0.16f, 0.84f, 0.16f, 0.06f, p.own(0x9a9a9a));
+            p.box(0, 0.08f, 0.12f, 0.16f, 0.03f, p.own(0xf5d76e));
+        };
+        t["item_globe"] = [](const Pen& p) {
+            p.disc(0, 0.14f, 0.62f, p.own(0xffffff));
+            p.disc(-0.2f, 0.3f, 0.22f, p.own(0xc8c8c8));
+            p.disc(0.24f, -0.02f, 0.18f, p.own(0xc8c8c8));
+            p.ring(0, 0.14f, 0.72f, 0.06f, p.own(0x9a7a50), 200, 220);
+            p.line(0, -0.56f, 0, -0.72f, 0.1f, p.own(0x8a6a45));
+            p.box(0, -0.78f, 0.36f, 0.07f, 0.04f, p.own(0x8a6a45));
+        };
+        t["item_figure"] = [](const Pen& p) {
+            p.disc(0, 0.5f, 0.26f, p.own(0xffffff));
+            p.poly({{-0.42f, -0.45f}, {0.42f, -0.45f}, {0.22f, 0.24f}, {-0.22f, 0.24f}}, p.own(0xe6e6e6));
+            p.box(0, -0.62f, 0.55f, 0.14f, 0.04f, p.own(0xb0b0b0));
+        };
+        t["item_instrument"] = [](const Pen& p) {
+            p.disc(-0.22f, -0.36f, 0.42f, p.own(0xffffff));
+            p.disc(0.02f, -0.02f, 0.3f, p.own(0xffffff));
+            p.disc(-0.16f, -0.26f, 0.12f, p.own(0x4a3a2a));
+            p.line(0.1f, 0.1f, 0.64f, 0.7f, 0.12f, p.own(0x8a6a45));
+            p.box(0.7f, 0.76f, 0.1f, 0.1f, 0.03f, p.own(0x6a5038));
+        };
+        t["item_bottle"] = [](const Pen& p) {
+            p.box(0, -0.3f, 0.3f, 0.46f, 0.14f, p.own(0xffffff));
+            p.box(0, 0.32f, 0.1f, 0.22f, 0.04f, p.own(0xe6e6e6));
+            p.box(0, 0.6f, 0.13f, 0.08f, 0.03f, p.own(0x9a9a9a));
+            p.box(0, -0.3f, 0.3f, 0.14f, 0.02f, p.own(0xcfcfcf));
+        };
         const AvatarLook looks[6] = {
             {0x4fa3e0, 0xf2c9a0, 0x4a3222, 0x2d6fb5, 0}, {0xf28b50, 0xe0ac7e, 0xe8c35a, 0x8e44ad, 1},
             {0x5cc28a, 0xc68a5a, 0x2b2b2b, 0x3b8f5f, 2}, {0x9b7fd4, 0xf5d0b0, 0xc4622d, 0x5a4a8a, 3},

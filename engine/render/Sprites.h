@@ -12,7 +12,9 @@
 // Pictures (own colours, multiplied by the Image colour; use white to show them as drawn):
 //   "coin", "star", "food", "banana", "bomb", "gift", "trophy", "cash",
 //   "avatar0", "avatar1", "avatar2", "avatar3", "avatar4", "avatar5",
-//   "joystick_base", "joystick_knob"
+//   "joystick_base", "joystick_knob",
+//   "item_vase", "item_picture", "item_clock", "item_trophy", "item_device", "item_casket",
+//   "item_globe", "item_figure", "item_instrument", "item_bottle" (drawn light, to take a colour)
 // An unknown name draws a rounded rectangle.
 #include <string>
 #include <string_view>

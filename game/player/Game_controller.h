@@ -138,6 +138,9 @@ public:
     engine::Ref<engine::GameObject> particle_effectsoverPeekpoint;
     engine::Ref<Neighbour_controller> Neighbour_Controls;
     int Player_On_Floor = 1;
+    // The view the player gets at once when a vehicle hits him, until the failed panel shows:
+    // the camera would otherwise end up inside the vehicle.
+    engine::Ref<engine::GameObject> vehicleHit_view;
     engine::Ref<engine::GameObject> blood_particles;
     engine::Ref<GamePlay_UiController> Gui_Controls;
     engine::Ref<Level_failed> Failed_script;
@@ -194,6 +197,9 @@ public:
     engine::Routine Door_Open_Sound();
     engine::Routine Close_Wait();
     engine::Routine Main_Door_Sound();
+    engine::Routine Switch_routine();
+    engine::Routine Pick_lock_routine(engine::Ref<engine::GameObject> working);
+    engine::Routine Show_message(engine::Ref<engine::GameObject> message, bool vibrate);
 
     // Lifecycle.
     void Awake() override;

@@ -2,13 +2,14 @@
 // happens when the player body enters a trigger volume (doorway closers, vehicles, floor markers).
 
 #include "engine/core/Engine.h"
-#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Joystick.h"
 #include "engine/visual/Camera.h"
+#include "game/Names.h"
 #include "game/levels/Level_failed.h"
 #include "game/player/Door.h"
 #include "game/player/GamePlay_UiController.h"
@@ -114,7 +115,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
         }
         // The shutting and its re-enabling each wait out the clip; they end together, as one.
         startRoutine(Close_Wait());
-    } else if (volume.compareTag("Bus") || volume.compareTag("Tuk_Tuk")) {
+    } else if (volume.compareTag(tags::Bus) || volume.compareTag(tags::TukTuk)) {
         // Knocked down by a vehicle: the body topples and the day is lost.
         if (rb_player) {
             engine::Vec3 forward = transform().forward();
@@ -126,13 +127,14 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
             missing("rb_player");
         }
         if (blood_particles) blood_particles->setActive(true);
+        if (vehicleHit_view) vehicleHit_view->setActive(true);
         oneShot(Sound_source.get(), Scream_sound);
         if (Gui_Controls && Gui_Controls->Joistick) Gui_Controls->Joistick->gameObject().setActive(false);
         else missing("Gui_Controls.Joistick");
         if (Failed_script) startRoutine(Failed_script->MissionFailed(kVehicleFailDelay, FailCause::Vehicle));
         else missing("Failed_script (the vehicle hit does not fail the level)");
     }
-    if (volume.compareTag("Floor_Number")) {
+    if (volume.compareTag(tags::FloorNumber)) {
         if (const int floor = floorNumber(volume.name())) Player_On_Floor = floor;
     }
 }
@@ -201,7 +203,7 @@ void Game_controller::OnclickPeek_Button() {
     if (Neighbour_Controls) startRoutine(Neighbour_Controls->Done_withTalking());
     else missing("Neighbour_Controls (the phone call goes on)");
 
-    if (GameObject* body = engine::scene::findWithTag("Neighbour")) {
+    if (GameObject* body = engine::scene::findWithTag(tags::Neighbour)) {
         if (auto* voice = body->getComponent<engine::AudioSource>()) voice->mute = false;
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
+#include "game/Names.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
 #include "game/player/GamePlay_UiController.h"
@@ -11,13 +12,13 @@
 namespace game {
 
 namespace {
-constexpr int kInnerDoorLayer = 10;
-constexpr int kMainDoorLayer = 11;
-constexpr int kPeekLayer = 13;
-constexpr int kCollectableLayer = 18;
-constexpr int kLockableLeafLayer = 19;
+constexpr int kInnerDoorLayer = layers::InnerDoor;
+constexpr int kMainDoorLayer = layers::MainDoor;
+constexpr int kPeekLayer = layers::Peek;
+constexpr int kCollectableLayer = layers::Collectable;
+constexpr int kLockableLeafLayer = layers::LockableLeaf;
 
-bool isPickLockScene(int index) { return index == 3 || index == 5 || index == 10; }
+bool isPickLockScene(int index) { return days::isPickLock(index); }
 }  // namespace
 
 void Game_controller::reachProbe(const engine::RaycastHit* hit) {

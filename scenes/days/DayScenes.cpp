@@ -2,42 +2,25 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "scenes/houses/HouseFiles.h"
-#include "scenes/kit/HouseLoader.h"
+#include "scenes/houses/HouseScene.h"
 
 namespace scenes {
 
-namespace {
-
-// Stands in for a day whose house is not built yet: back to the menu on the first frame.
-class Day_notBuilt : public engine::Component {
-    TT_COMPONENT(Day_notBuilt)
-public:
-    void Start() override { engine::Engine::get().loadScene(0); }
-};
-
-}  // namespace
-
 std::vector<engine::SceneEntry> DayScenes::entries() {
     std::vector<engine::SceneEntry> out;
-    for (int day = 1; day <= kDays; ++day)
-        out.push_back({"Day_" + std::to_string(day), [day](engine::Scene& s) { build(s, day); }});
-    return out;
-}
-
-void DayScenes::build(engine::Scene& s, int day) {
-    const std::string name = "day" + std::to_string(day);
-    const EmbeddedFile* file = HouseFiles::find(name);
-    if (!file) {
-        engine::Log::warn("Day # " + std::to_string(day) + " is not built yet (no " + name + ".toml): back to the menu");
-        s.createObject("Day_not_built").addComponent<Day_notBuilt>();
-        return;
+    std::size_t built = 0;
+    for (int day = 1; day <= kDays; ++day) {
+        const std::string house = "day" + std::to_string(day);
+        engine::SceneEntry entry{"Day_" + std::to_string(day), {}};
+        if (HouseFiles::find(house)) {
+            entry.build = [house](engine::Scene& s) { HouseScene::buildNamed(s, house); };
+            built = out.size() + 1;
+        }
+        out.push_back(std::move(entry));
     }
-    const kit::HouseProblems problems = kit::HouseLoader::build(s, file->text, name + ".toml");
-    for (const kit::HouseProblem& p : problems.sorted()) engine::Log::error(engine::Log::printable(p.text()));
+    out.resize(built);
+    return out;
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "scenes/kit/DoorAnimations.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
+#include "game/Names.h"
 
 namespace scenes::kit::doors {
 
@@ -209,7 +210,7 @@ Slab besideDoorway(const WallOpening& at, float distance, float depth) {
 }
 
 GameObject& closeColliders(Scene& s, GameObject* parent, const std::array<Slab, 4>& volumes) {
-    GameObject& g = group(s, "close_colliders", parent);
+    GameObject& g = group(s, std::string(game::objects::CloseColliders), parent);
     static const char* names[4] = {"Door0", "Door01", "Door02", "Door03"};
     for (int i = 0; i < 4; ++i) volume(s, names[i], &g, volumes[i].center, volumes[i].size);
     g.setActive(false);

@@ -17,7 +17,9 @@
 #include "scenes/kit/OfferZone.h"
 #include "scenes/kit/Outdoors.h"
 #include "scenes/kit/Palette.h"
+#include "scenes/kit/Figures.h"
 #include "scenes/kit/Scenery.h"
+#include "game/levels/Level_cleared.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/Street.h"
 #include "scenes/kit/Valuables.h"
@@ -376,6 +378,31 @@ std::vector<HouseKind> makeKinds() {
              const Vec2 to = t.point("to");
              const float rise = t.number("rise", 1.0f, 0.1f, 5.0f);
              if (t.ready()) footbridge(t.scene(), name, t.parent(), from, to, rise);
+         }},
+        // A figure of the household that stands or lies where it is put (asleep, a child): `at`
+        // (its feet; lying, the middle of its body), `yaw`, `height` 1.8, `lying`, `shirt`.
+        {"figure", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec3 at = t.at();
+             const float yaw = t.yaw();
+             const float height = t.number("height", 1.8f, 0.5f, 3.0f);
+             const bool lying = t.flag("lying", false);
+             const engine::Color shirt = t.color("shirt", palette::uiBlue);
+             const bool hidden = t.flag("hidden", false);
+             if (!t.ready()) return;
+             engine::GameObject& g = figure(t.scene(), name, t.parent(), at, yaw, height, lying, shirt);
+             if (hidden) g.setActive(false);
+         }},
+        // What the day is cleared by looking at (tagged "Clear_object"; the cleared flow's
+        // clear_collider): `at` its middle, `yaw`, `hidden` (true: shown by whatever arms the look).
+        {"clear_object", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec3 at = t.at();
+             const float yaw = t.yaw();
+             const bool hidden = t.flag("hidden", true);
+             if (!t.ready()) return;
+             engine::GameObject& g = parcel(t.scene(), name, t.parent(), at, yaw, hidden);
+             if (game::Level_cleared* cleared = t.level().cleared) cleared->clear_collider = &g;
          }},
         // A spinning shine over a key object: `at` its middle, `size` across, facing `yaw`.
         {"shine", [](HouseThing& t) {

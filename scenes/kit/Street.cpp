@@ -11,7 +11,9 @@
 #include "scenes/kit/Outdoors.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
+#include "scenes/kit/VehicleBrake.h"
 #include "scenes/kit/WaypointLoop.h"
+#include "game/Names.h"
 
 namespace scenes::kit {
 
@@ -70,6 +72,7 @@ game::Vehicle& vehicle(engine::Scene& s, const std::string& name, const std::str
     box.center = {0, size.y * 0.5f, 0};
     auto& mover = g.addComponent<game::Vehicle>();
     mover.Speed = speed;
+    g.addComponent<VehicleBrake>();
     for (GameObject* w : WaypointLoop(path).place(s, name + "_path", parent)) mover.Dino_Path.emplace_back(w);
     return mover;
 }
@@ -166,7 +169,7 @@ std::vector<Vec3> Street::loop(float metres) const {
 game::Vehicle& Street::bus(engine::Scene& s, const std::string& name, GameObject* parent, const std::vector<Vec3>& path,
                            float speed) {
     const Vec3 size{2.5f, 3.0f, 9.0f};
-    game::Vehicle& mover = vehicle(s, name, "Bus", parent, path, speed, size);
+    game::Vehicle& mover = vehicle(s, name, std::string(game::tags::Bus), parent, path, speed, size);
     Body b{s, mover.gameObject()};
     b.part("body", MeshShape::Box, {0, 1.75f, 0}, {2.5f, 2.5f, 9.0f}, palette::busRed);
     b.part("stripe", MeshShape::Box, {0, 1.05f, 0}, {2.54f, 0.25f, 9.04f}, palette::busCream);
@@ -185,7 +188,7 @@ game::Vehicle& Street::bus(engine::Scene& s, const std::string& name, GameObject
 game::Vehicle& Street::tukTuk(engine::Scene& s, const std::string& name, GameObject* parent,
                               const std::vector<Vec3>& path, float speed) {
     const Vec3 size{1.5f, 1.9f, 2.8f};
-    game::Vehicle& mover = vehicle(s, name, "Tuk_Tuk", parent, path, speed, size);
+    game::Vehicle& mover = vehicle(s, name, std::string(game::tags::TukTuk), parent, path, speed, size);
     Body b{s, mover.gameObject()};
     b.part("cabin", MeshShape::Box, {0, 1.0f, -0.2f}, {1.4f, 1.1f, 2.0f}, palette::tukGreen);
     b.part("nose", MeshShape::Wedge, {0, 0.85f, 1.1f}, {1.0f, 0.9f, 0.7f}, palette::tukGreen, {0, 180, 0});

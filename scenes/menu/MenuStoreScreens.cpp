@@ -91,7 +91,7 @@ void buildStoreScreens(MenuBuild& m) {
     for (int i = 0; i < 5; ++i) {
         const Tool& t = kTools[i];
         const std::string name = std::string("Tool_") + std::to_string(i);
-        GameObject& card = panel(s, name, &shop, kCentre, {-440 + 220 * static_cast<float>(i), -20}, {200, 340}, colors::cardLight,
+        GameObject& card = panel(s, name, &shop, kCentre, {-440 + 220 * static_cast<float>(i), 0}, {200, 340}, colors::cardLight,
                                  "rounded");
         card.getComponent<engine::Image>()->raycastTarget = false;
         GameObject& disc = panel(s, name + "_disc", &card, kTop, {0, -90}, {130, 130}, colors::slot, "circle");
@@ -108,6 +108,9 @@ void buildStoreScreens(MenuBuild& m) {
         manager.cashBtns.emplace_back(&buy);
         manager.cashPrices.push_back(t.price);
     }
+
+    pillButton(s, "Bare_hands_button", &shop, kBottom, {0, 42}, {300, 56}, "Bare hands", colors::slot, "hand")
+        .bind(*shopScreen, "ShopManager", "Bare_Hands_Set");
 
     // ---- inventory ----
     GameObject* inventory = nullptr;

@@ -6,6 +6,7 @@
 #include "SceneFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/levels/Level7_manager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Game_controller.h"
 #include "game/scenery/Plane_movement.h"
@@ -188,6 +189,25 @@ TEST_F(SceneValidatorTest, AnUnknownSceneIsOneFinding) {
     const auto found = SceneValidator::check(9999);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].problem, "there is no scene with this index");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneValidatorTest, ALevelScriptsEmptyReferenceIsNamed) {
+    Engine::get().loadFixture(
+        [](Scene& s) {
+            scenes::kit::LevelRig::Setup setup;
+            setup.objective = "test";
+            scenes::kit::LevelRig level = scenes::kit::LevelRig::build(s, setup);
+            auto& script = s.createObject("Level_script").addComponent<game::Level7_manager>();
+            script.Game_Controls = level.player.controller;
+        },
+        7, "Throws");
+    const auto found = SceneValidator::check(Engine::get().activeScene());
+    EXPECT_TRUE(reports(found, "Level_script", "Level7_manager.Outside_Throwing")) << describe(found);
+    EXPECT_FALSE(reports(found, "Level_script", "Level7_manager.Game_Controls")) << describe(found);
 }
 
 }  // namespace
