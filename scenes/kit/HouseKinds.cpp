@@ -20,6 +20,20 @@
 #include "scenes/kit/Figures.h"
 #include "scenes/kit/Scenery.h"
 #include "game/levels/Level_cleared.h"
+#include "game/levels/Level2.h"
+#include "game/levels/Level3_Manager.h"
+#include "game/levels/Level4_manager.h"
+#include "game/levels/Level5_manager.h"
+#include "game/levels/Level6_manager.h"
+#include "game/levels/Level7_manager.h"
+#include "game/levels/Level8_Manager.h"
+#include "game/levels/Level9_Manager.h"
+#include "game/levels/Level10_manager.h"
+#include "game/levels/Level11_manager.h"
+#include "game/levels/Level12_manager.h"
+#include "game/levels/Level13_Manager.h"
+#include "game/levels/Level14_manager.h"
+#include "game/levels/Level15_manager.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/Street.h"
 #include "scenes/kit/Valuables.h"
@@ -98,6 +112,31 @@ HouseKind mover(std::string_view kind, engine::Color fallback, Build build) {
                 const engine::Color color = t.color("color", fallback);
                 build(t, name, path, speed, color);
             }};
+}
+
+constexpr std::array<std::string_view, 14> kScripts = {
+    "Level2",         "Level3_Manager",  "Level4_manager",  "Level5_manager",  "Level6_manager",
+    "Level7_manager", "Level8_Manager",  "Level9_Manager",  "Level10_manager", "Level11_manager",
+    "Level12_manager", "Level13_Manager", "Level14_manager", "Level15_manager"};
+
+void addScript(engine::GameObject& g, int script) {
+    switch (script) {
+        case 0: g.addComponent<game::Level2>(); break;
+        case 1: g.addComponent<game::Level3_Manager>(); break;
+        case 2: g.addComponent<game::Level4_manager>(); break;
+        case 3: g.addComponent<game::Level5_manager>(); break;
+        case 4: g.addComponent<game::Level6_manager>(); break;
+        case 5: g.addComponent<game::Level7_manager>(); break;
+        case 6: g.addComponent<game::Level8_Manager>(); break;
+        case 7: g.addComponent<game::Level9_Manager>(); break;
+        case 8: g.addComponent<game::Level10_manager>(); break;
+        case 9: g.addComponent<game::Level11_manager>(); break;
+        case 10: g.addComponent<game::Level12_manager>(); break;
+        case 11: g.addComponent<game::Level13_Manager>(); break;
+        case 12: g.addComponent<game::Level14_manager>(); break;
+        case 13: g.addComponent<game::Level15_manager>(); break;
+        default: break;
+    }
 }
 
 // A door's frame round its doorway, "<door>_frame", when the door asks for one.
@@ -403,6 +442,15 @@ std::vector<HouseKind> makeKinds() {
              if (!t.ready()) return;
              engine::GameObject& g = parcel(t.scene(), name, t.parent(), at, yaw, hidden);
              if (game::Level_cleared* cleared = t.level().cleared) cleared->clear_collider = &g;
+         }},
+        // The day's level script on an object of its own (`name`, "Level_script"): `script`, the
+        // class ("Level2", "Level3_Manager", ... "Level15_manager"). Its references and values are
+        // set in [set], by the object's name: "Level_script/Level3_Manager.Neighbour_Controls".
+        {"level_script", [](HouseThing& t) {
+             const std::string name = t.name("Level_script");
+             const int script = t.choice("script", kScripts, -1);
+             if (script < 0 && !t.raw("script")) t.problem("", "a level_script needs \"script\", the class of the day's script");
+             if (t.ready()) addScript(group(t.scene(), name, t.parent()), script);
          }},
         // A spinning shine over a key object: `at` its middle, `size` across, facing `yaw`.
         {"shine", [](HouseThing& t) {
