@@ -452,6 +452,14 @@ std::vector<HouseKind> makeKinds() {
              if (script < 0 && !t.raw("script")) t.problem("", "a level_script needs \"script\", the class of the day's script");
              if (t.ready()) addScript(group(t.scene(), name, t.parent()), script);
          }},
+        // A place to look at the house from (`at` on its storey's floor, `yaw`): an empty object
+        // that `tiptoe --stand NAME` puts the player on, for screenshots.
+        {"viewpoint", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec3 at = t.at();
+             const float yaw = t.yaw();
+             if (t.ready()) group(t.scene(), name, t.parent(), at, yaw);
+         }},
         // A spinning shine over a key object: `at` its middle, `size` across, facing `yaw`.
         {"shine", [](HouseThing& t) {
              const std::string name = t.name();
