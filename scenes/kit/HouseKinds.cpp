@@ -20,6 +20,7 @@
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/Street.h"
 #include "scenes/kit/Valuables.h"
+#include "scenes/kit/LevelScripts.h"
 #include "scenes/kit/WatcherKinds.h"
 
 namespace scenes::kit {
@@ -522,6 +523,8 @@ std::vector<HouseKind> makeKinds() {
     }
     // The watchers and their closing volumes.
     for (HouseKind& w : WatcherKinds::all()) k.push_back(std::move(w));
+    // A day's script and the stand-ins it shows and hides.
+    for (HouseKind& s : LevelScripts::kinds()) k.push_back(std::move(s));
     return k;
 }
 

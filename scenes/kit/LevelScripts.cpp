@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/levels/Level10_manager.h"
 #include "game/levels/Level11_manager.h"
 #include "game/levels/Level12_manager.h"
@@ -17,6 +20,8 @@
 #include "game/levels/Level7_manager.h"
 #include "game/levels/Level8_Manager.h"
 #include "game/levels/Level9_Manager.h"
+#include "scenes/kit/HouseThing.h"
+#include "scenes/kit/Shapes.h"
 
 namespace scenes::kit {
 
@@ -54,6 +59,28 @@ engine::Component* LevelScripts::add(engine::GameObject& object, std::string_vie
     for (const Entry& e : kScripts)
         if (e.name == name) return &e.add(object);
     return nullptr;
+}
+
+std::vector<HouseKind> LevelScripts::kinds() {
+    return {
+        {"level_script", [](HouseThing& t) {
+             const std::string name = t.name();
+             const int script = t.choice("script", names(), -1);
+             if (script < 0 && !t.raw("script"))
+                 t.problem("", "a level_script needs \"script\", the class of a day's script (\"Level7_manager\")");
+             const bool enabled = t.flag("enabled", true);
+             if (!t.ready()) return;
+             engine::GameObject& g = t.scene().createObject(name, t.parent());
+             add(g, names()[static_cast<std::size_t>(script)])->setEnabled(enabled);
+         }},
+        {"stand_in", [](HouseThing& t) {
+             const std::string name = t.name();
+             const engine::Vec3 at = t.at();
+             const bool shown = t.flag("shown", true);
+             if (!t.ready()) return;
+             group(t.scene(), name, t.parent(), at).setActive(shown);
+         }},
+    };
 }
 
 }  // namespace scenes::kit
