@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -10,11 +11,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/anim/Animator.h"
+#include "game/Names.h"
 #include "game/levels/Level_cleared.h"
 #include "game/levels/PrefabManager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
 #include "game/player/Game_controller.h"
+#include "game/scenery/Path_follower.h"
 #include "scenes/kit/OfferZone.h"
 #include "engine/audio/AudioSource.h"
 #include "game/watchers/Dog.h"
@@ -112,22 +115,22 @@ bool holds(const Scene& s, Need need) {
     switch (need) {
         case Need::Optional:
         case Need::WhilePlaying: return false;
-        case Need::InScene1: return s.buildIndex() == 1;
-        case Need::InScene11: return s.buildIndex() == 11;
-        case Need::InScene13: return s.buildIndex() == 13;
+        case Need::InScene1: return s.buildIndex() == game::days::ClearedByLook;
+        case Need::InScene11: return s.buildIndex() == game::days::Level11;
+        case Need::InScene13: return s.buildIndex() == game::days::Oil;
         case Need::WithNeighbour:
             return s.findComponentByTypeName("Neighbour_controller", true) ||
-                   anyObject(s, [](const GameObject& g) { return g.compareTag("Neighbour"); });
-        case Need::WithExplosive: return anyObject(s, [](const GameObject& g) { return g.compareTag("Explosivee"); });
-        case Need::WithTie: return s.buildIndex() == 10 || hasOffer(s, kit::OfferZone::Offer::Tie);
-        case Need::WithPeek: return anyObject(s, [](const GameObject& g) { return g.layer() == 13; });
+                   anyObject(s, [](const GameObject& g) { return g.compareTag(game::tags::Neighbour); });
+        case Need::WithExplosive: return anyObject(s, [](const GameObject& g) { return g.compareTag(game::tags::Explosive); });
+        case Need::WithTie: return game::days::hasTie(s.buildIndex()) || hasOffer(s, kit::OfferZone::Offer::Tie);
+        case Need::WithPeek: return anyObject(s, [](const GameObject& g) { return g.layer() == game::layers::Peek; });
         case Need::WithLookClear:
-            if (s.buildIndex() == 1 || s.findComponentByTypeName("Level2", true)) return true;
+            if (s.buildIndex() == game::days::ClearedByLook || s.findComponentByTypeName("Level2", true)) return true;
             for (auto* c : s.findComponentsByTypeName("Level_cleared", true))
                 if (static_cast<const game::Level_cleared*>(c)->Now) return true;
             return false;
         case Need::WithInnerDoors:
-            return anyObject(s, [](const GameObject& g) { return g.layer() == 10; }) || hasOffer(s, kit::OfferZone::Offer::Case);
+            return anyObject(s, [](const GameObject& g) { return g.layer() == game::layers::InnerDoor; }) || hasOffer(s, kit::OfferZone::Offer::Case);
     }
     return true;
 }
@@ -186,26 +189,26 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneVali
         out.push_back({s.name(), g.name(), std::move(what), std::move(problem)});
     };
     switch (g.layer()) {
-        case 18:
+        case game::layers::Collectable:
             if (!g.getComponent<game::CollectableScript>()) report("layer 18", "a collectable without a CollectableScript");
             if (!g.getComponent<engine::Rigidbody>()) report("layer 18", "a collectable without a rigid body");
             if (!hasSolidCollider(g)) report("layer 18", "a collectable the reach probe cannot hit (no solid collider)");
             break;
-        case 19:
+        case game::layers::LockableLeaf:
             if (!g.parent() || !g.parent()->getComponent<game::Door>())
                 report("layer 19", "a lockable door leaf whose parent carries no Door");
             if (!hasSolidCollider(g)) report("layer 19", "a door leaf the reach probe cannot hit (no solid collider)");
             break;
-        case 10:
+        case game::layers::InnerDoor:
             if (!g.getComponent<engine::Animator>()) report("layer 10", "an inner door without an Animator to swing it");
             if (!hasSolidCollider(g)) report("layer 10", "an inner door the probe cannot hit (no solid collider)");
             break;
-        case 11:
+        case game::layers::MainDoor:
             if (!g.getComponentInParent<engine::Animator>())
                 report("layer 11", "a main door part with no Animator on it or above it");
             if (!hasSolidCollider(g)) report("layer 11", "a main door part the probe cannot hit (no solid collider)");
             break;
-        case 13:
+        case game::layers::Peek:
             if (!hasSolidCollider(g)) report("layer 13", "a peek point the probe cannot hit (no solid collider)");
             break;
         default: break;
@@ -217,16 +220,19 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneVali
             report("closing volume", "a door-closing volume outside a group of closing volumes (the player's "
                                      "close_colliders or the neighbour's Close_colliders)");
     }
-    if (g.compareTag("Floor_Number")) {
+    if (g.compareTag(game::tags::FloorNumber)) {
         if (n != "Floor_1" && n != "Floor_2" && n != "Floor_3" && n != "Floor_4")
             report("floor marker", "a floor marker not named Floor_1 to Floor_4");
         if (!hasTrigger(g)) report("floor marker", "a floor marker that is not a trigger (it would block the probes)");
     }
-    if (g.compareTag("Bus") || g.compareTag("Tuk_Tuk")) {
+    if (g.compareTag(game::tags::Bus) || g.compareTag(game::tags::TukTuk)) {
         if (!hasTrigger(g)) report("vehicle", "a vehicle without the trigger the player's body reports");
         const auto* body = g.getComponent<engine::Rigidbody>();
         if (!body || !body->isKinematic) report("vehicle", "a vehicle without a kinematic rigid body");
     }
+    if (const auto* mover = g.getComponent<game::Path_follower>())
+        for (const auto& waypoint : mover->Dino_Path)
+            if (!waypoint) report(std::string(mover->typeName()) + ".Dino_Path", "a waypoint that is not set");
 }
 
 }  // namespace
@@ -241,6 +247,7 @@ const std::vector<std::string>& SceneValidator::checkedComponents() {
         "CollectionManager", "Mission_objective", "PrefabManager", "AddCashSplashAnim", "Joystick", "OfferZone",
         "Level_cleared", "Neighbour_controller", "Neighbour_animationController", "Searching_forPlayer",
         "OutSideHouse", "Dog", "turnDog", "dogTriggerHandler", "Dog_Lookaround", "Cat", "cctvDetector",
+        "Vehicle", "Plane_movement", "Dino_MovethroughBridge",
         // The level scripts: every reference they hold is needed by some step of their day.
         "Level2", "Level3_Manager", "Level4_manager", "Level5_manager", "Level6_manager", "Level7_manager",
         "Level8_Manager", "Level9_Manager", "Level10_manager", "Level11_manager", "Level12_manager",
@@ -296,7 +303,8 @@ std::vector<SceneValidator::Finding> SceneValidator::check(int sceneIndex) {
 std::vector<SceneValidator::Finding> SceneValidator::checkAll() {
     engine::Engine& e = engine::Engine::get();
     std::vector<int> indices;
-    for (int i = 0; i < e.sceneCount(); ++i) indices.push_back(i);
+    for (int i = 0; i < e.sceneCount(); ++i)
+        if (e.sceneExists(i)) indices.push_back(i);
     for (const std::string& name : e.extraSceneNames())
         if (auto index = e.indexOfScene(name)) indices.push_back(*index);
     std::vector<Finding> out;

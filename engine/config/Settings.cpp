@@ -15,15 +15,14 @@
 #include <utility>
 #include <variant>
 
+#include "engine/config/TomlKeys.h"
+#include "engine/core/HostSystem.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
-// Every key of a good file is [section] then key, or section.key: two parts. The TOML reader
-// nests one level per part, so a key of tens of thousands of parts would exhaust the stack.
-constexpr int kMaxKeyParts = 16;
 
 enum class Rule { Any, Page, Id, Platform };
 
@@ -196,49 +195,6 @@ std::string defaultText(const Field& f) {
         f.member);
 }
 
-// The most parts found in any one dotted key of `text` ([a.b.c], [[a.b]], a.b.c = 1, or inside
-// an inline table), counted by a plain scan that skips strings and comments. It stops counting
-// once past `limit`, so any size of input costs one pass.
-int deepestKey(std::string_view text, int limit) {
-    int parts = 1, deepest = 1;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    auto skipString = [&](char quote) {
-        const bool multi = i + 2 < n && text[i + 1] == quote && text[i + 2] == quote;
-        i += multi ? 3 : 1;
-        while (i < n) {
-            if (quote == '"' && text[i] == '\\') {
-                i += 2;
-                continue;
-            }
-            if (text[i] == quote && (!multi || (i + 2 < n && text[i + 1] == quote && text[i + 2] == quote))) {
-                i += multi ? 3 : 1;
-                return;
-            }
-            if (!multi && text[i] == '\n') return;
-            ++i;
-        }
-    };
-    while (i < n && deepest <= limit) {
-        const char c = text[i];
-        if (c == '"' || c == '\'') {
-            skipString(c);
-            continue;
-        }
-        if (c == '#') {
-            while (i < n && text[i] != '\n') ++i;
-            continue;
-        }
-        if (c == '.') {
-            deepest = std::max(deepest, ++parts);
-        } else if (c == '=' || c == ',' || c == '[' || c == ']' || c == '{' || c == '}' || c == '\n') {
-            parts = 1;
-        }
-        ++i;
-    }
-    return deepest;
-}
-
 // Sends one message line to the log and, when asked for, to the caller's list.
 using Reporter = std::function<void(std::string)>;
 
@@ -328,8 +284,9 @@ Settings Settings::fromText(std::string_view text, const std::string& name, std:
         Log::warn(line);
         if (messages) messages->push_back(std::move(line));
     };
-    if (deepestKey(text, kMaxKeyParts) > kMaxKeyParts) {
-        report(fmt::format("settings: {} has a key of more than {} parts; using defaults", name, kMaxKeyParts));
+    // Every key of a good file is [section] then key, or section.key: two parts.
+    if (TomlKeys::tooDeep(text)) {
+        report(fmt::format("settings: {} has a key of more than {} parts; using defaults", name, TomlKeys::kMaxParts));
         return Settings{};
     }
 
@@ -403,6 +360,7 @@ bool Settings::savePlayerChoices(const std::filesystem::path& file, const Settin
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) return fail("cannot replace " + file.string() + ": " + ec.message());
+    HostSystem::savedFilesChanged();  // a browser keeps the file on the page's storage
     return true;
 }
 

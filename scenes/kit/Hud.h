@@ -39,6 +39,7 @@ struct Hud {
     engine::GameObject* timeUpPanel = nullptr;
     engine::GameObject* clearedPanel = nullptr;
     engine::GameObject* objectiveAchieved = nullptr;  // the card typed out before the cleared panel
+    engine::GameObject* vehicleHitView = nullptr;  // shown at once on a vehicle hit
 
     // Movement.
     engine::GameObject* movementRig = nullptr;  // Third_Person_Controller
@@ -71,6 +72,8 @@ struct Hud {
     engine::GameObject* pickLockLock = nullptr;
     engine::GameObject* pickLockWorking = nullptr;
     engine::GameObject* lampPopup = nullptr;
+    engine::GameObject* switchWeaponsLock = nullptr;  // shown while no hand tool is owned; a tap asks for the lamp
+    engine::GameObject* binocularsPopup = nullptr;
 
     // Labels and counters.
     engine::GameObject* priceLabel = nullptr;  // "cashPriceText"

@@ -15,13 +15,16 @@
 #include "game/levels/CollectionManager.h"
 #include "game/levels/Level_cleared.h"
 #include "game/levels/Level_failed.h"
+#include "game/levels/Mission_objective.h"
 #include "game/levels/PrefabManager.h"
 #include "game/levels/TimeManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 #include "game/player/Sound_controller.h"
+#include "scenes/kit/AdvertBreak.h"
 #include "scenes/kit/DoorAnimations.h"
+#include "scenes/kit/LockWhileDisabled.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/StartBindings.h"
@@ -60,6 +63,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     L.scene = &s;
     L.player = PlayerRig::build(s, setup.start, setup.yaw);
     L.hud = Hud::build(s, setup.objective);
+    L.hud.objectiveScript->dayTitle = setup.title;
     GameObject& body = *L.player.body;
     GameObject& canvas = *L.hud.canvas;
     Hud& h = L.hud;
@@ -189,6 +193,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     gc.switch_weapons_child_sprite = h.weaponIcon;
     gc.Time_text = h.countdownText;
     gc.Failed_script = &failed;
+    gc.vehicleHit_view = h.vehicleHitView;
     gc.PlayertoOpen_mainDoor = setup.mainDoorOpens;
     gc.NeedtoPeek_first = setup.peekFirst;
     gc.open_controller_0 = DoorAnimations::innerOpen();
@@ -230,6 +235,9 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     for (const auto& [button, op] : actions) button->bind(body, kPlayer, op);
     h.nightVision->bind(body, kPlayer, "Activate_Night_Vision", {h.nightVisionEffect->name()});
     h.pickLock->getComponent<Button>()->bind(body, kPlayer, "Open_door_using_pick_lock", {h.pickLockWorking->name()});
+    h.nightVisionLock->getComponent<Button>()->bind(body, kPlayer, "Purchase_Binoculors", {h.binocularsPopup->name()});
+    h.switchWeaponsLock->getComponent<Button>()->bind(body, kPlayer, "Display_unlock_lamp_message");
+    h.switchWeaponsLock->addComponent<LockWhileDisabled>().button = h.switchWeapons;
 
     h.pause->bind(canvas, kHud, "gameplay_buttons", {"3"});
     h.resume->bind(canvas, kHud, "gameplay_buttons", {"1"});
@@ -254,6 +262,9 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     drop.player = &gc;
     drop.button = &h.drop->gameObject();
     drop.attachTo(*h.drop);
+
+    // The advert caller, for a day started without the menu (one kept from the menu wins).
+    AdvertBreak::buildCaller(s);
     return L;
 }
 

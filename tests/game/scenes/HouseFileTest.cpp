@@ -165,3 +165,13 @@ TEST_F(HouseFileTest, TheExampleOfTheDocsBuilds) {
 }
 
 }  // namespace
+
+TEST_F(HouseFileTest, ADeeplyNestedKeyIsRefusedBeforeReading) {
+    std::string deep = "a";
+    for (int i = 0; i < 35'000; ++i) deep += ".a";
+    for (const std::string& text : {"[" + deep + "]\n", deep + " = 1\n"}) {
+        const HouseProblems p = build(text);
+        ASSERT_EQ(p.size(), 1u) << p.text().substr(0, 200);
+        EXPECT_EQ(p.sorted()[0].text(), "test.toml:1: a key has more than 16 parts");
+    }
+}
