@@ -261,6 +261,24 @@ std::vector<engine::ClipRecipe> GameSounds::recipes() {
                           .partials = {1, 0.15f, 0, 0}, .tremolo = 0.8f, .tremoloRate = 20});
          }
      }},
+    {"engine_hum", 2.0f, true, 0.4f,
+     [](Draft& d) {
+         // A diesel's low throb: whole cycles of every part fit the clip, so it loops seamlessly.
+         tone(d, {.start = 0, .dur = 2.0, .f0 = 55, .amp = 1, .env = {0.0005f, 0, 0.0005f}, .partials = {1, 0.5f, 0.3f, 0.2f},
+                  .tremolo = 0.5f, .tremoloRate = 12});
+         noise(d, {.start = 0, .dur = 2.0, .amp = 0.4f, .env = {0.0005f, 0, 0.0005f}, .lowpass = 350, .highpass = 30});
+     }},
+    {"shout", 1.2f, false, 0.6f,
+     [](Draft& d) {
+         // Two loud syllables, the second higher and held: "Hey! You!"
+         voiced(d,
+                {.start = 0.02, .dur = 0.3, .f0 = 170, .f1 = 210, .amp = 1, .env = {0.02f, 0, 0.06f}, .harmonics = 14},
+                {{fixed(650), 4, 1.0f}, {fixed(1900), 5, 0.7f}});
+         voiced(d,
+                {.start = 0.45, .dur = 0.6, .f0 = 230, .f1 = 180, .amp = 1, .env = {0.02f, 0, 0.15f}, .harmonics = 14,
+                 .vibrato = 0.02f, .vibratoRate = 5},
+                {{fixed(350), 4, 1.0f}, {fixed(900), 5, 0.6f}});
+     }},
     {"talk", 3.0f, false, 0.5f,
      [](Draft& d) {
          const std::array<std::pair<float, float>, 5> vowels = {
