@@ -2,10 +2,12 @@
 # Other targets: `make sanitize` (AddressSanitizer and UBSan build in build-asan/, then its tests),
 # `make sanitize-clang` (the same with clang and its extra checks in build-clang/), `make fuzz`
 # (every fuzz target for FUZZ_SECONDS each), `make soak` (every scene for SOAK_FRAMES frames
-# under the sanitizers), `make bench` (the benchmarks), `make clean`. See docs/reliability.md.
+# under the sanitizers), `make bench` (the benchmarks), `make web` (the browser version in
+# build-web/, a folder to serve), `make clean`. See docs/reliability.md.
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 CLANG_BUILD ?= build-clang
+WEB_BUILD   ?= build-web
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 1
 SOAK_FRAMES ?= 200000
@@ -18,7 +20,7 @@ CMAKE_ARGS ?=
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: play test sanitize sanitize-clang clang-configure fuzz soak bench deps configure build clean
+.PHONY: play test sanitize sanitize-clang clang-configure fuzz soak bench deps configure build web clean
 
 deps:
 	@scripts/install-deps
@@ -29,8 +31,8 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the menu and the fifteen days exist, the game opens on the practice house.
-PLAY_ARGS ?= --scene practice
+# The game opens on the menu (scene 0); PLAY_ARGS="--scene practice" starts in the practice house.
+PLAY_ARGS ?=
 
 play: build
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
@@ -39,7 +41,6 @@ play: build
 	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless instead." \
 	       "Other modes without a window: ./$(BUILD)/tiptoe --headless [--scene NAME] [--frames N]," \
 	       "./$(BUILD)/tiptoe --scenario FILE."; \
-	  ./$(BUILD)/tiptoe --headless; \
 	  ./$(BUILD)/tiptoe --headless $(PLAY_ARGS); \
 	fi
 
@@ -77,5 +78,14 @@ bench: build
 	  [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" --benchmark_counters_tabular=true; \
 	done
 
+# The libraries are built once into $(WEB_BUILD)/deps (see scripts/web-deps); later runs reuse them.
+web:
+	@scripts/install-deps web
+	scripts/web-deps $(WEB_BUILD) $(JOBS)
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  --log-level=WARNING $(CMAKE_ARGS) >/dev/null
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "web: built in $(WEB_BUILD)/; serve it with: python3 -m http.server -d $(WEB_BUILD) 8080"
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(WEB_BUILD)

@@ -7,6 +7,7 @@ struct AppOptions {
     bool headless = false;              // --headless: no window, no sound, fixed step
     std::string scenario;               // --scenario FILE
     std::string scene;                  // --scene NAME (e.g. "practice")
+    std::string house;                  // --house FILE: play a house file
     std::optional<int> level;           // --level N (build index)
     std::string savePath;               // --save PATH (":memory:" for a throwaway store)
     std::string settingsPath;           // --settings PATH
@@ -15,9 +16,12 @@ struct AppOptions {
     std::optional<int> frames;          // --frames N
     float step = 1.0f / 60.0f;          // --step S (headless real step)
     bool verbose = false;               // --verbose: echo the debug log
+    // --stand WHERE: the player put at an object of the scene (its name) or at X,Y,Z facing YAW,
+    // and the day started (the objective screen closed), after the first frame.
+    std::string stand;
 
-    // Filled in by main before a mode runs: the build index --scene or --level asked for (0 when
-    // neither), after checking that it exists.
+    // Filled in by main before a mode runs: the build index --scene, --level or --house asked for
+    // (0 when none), after checking that it exists.
     int startScene = 0;
 };
 

@@ -60,7 +60,12 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
     app.add_option("--scenario", o.scenario, "Run a scenario script headless; exit 0 when it passes, 1 when not")
         ->check(CLI::ExistingFile);
     auto* scene = app.add_option("--scene", o.scene, "Start in the scene of this name (e.g. practice)");
-    app.add_option("--level", o.level, "Start in the scene of this build index")->check(kDecimal)->check(CLI::Range(0, 1000))->excludes(scene);
+    auto* level = app.add_option("--level", o.level, "Start in the scene of this build index")->check(kDecimal)->check(CLI::Range(0, 1000))->excludes(scene);
+    app.add_option("--house", o.house, "Play this house file (docs/houses.md) on a throwaway copy of the saved state; "
+                                       "F5 in the window reloads it")
+        ->check(CLI::ExistingFile)
+        ->excludes(scene)
+        ->excludes(level);
     app.add_option("--save", o.savePath, "The saved-state file (\":memory:\" keeps nothing); default "
                                          "$XDG_DATA_HOME/tiptoe/save.db")
         ->check(kNotEmpty);
@@ -81,6 +86,8 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
         ->check(kFiniteDecimal)->check(CLI::Range(0.0001, 1.0));
     app.add_option("--screenshot", o.screenshot, "Render the frames and write the last one to this PNG file");
     app.add_flag("--verbose", o.verbose, "Echo the debug log to stderr");
+    app.add_option("--stand", o.stand, "After the first frame, put the player where the object of this name stands, "
+                                       "facing its way, or at X,Y,Z facing YAW (0 faces +Z), and start the day");
 
     try {
         app.parse(argc, argv);

@@ -13,6 +13,7 @@
 #include "engine/store/Store.h"
 #include "engine/store/StoredTime.h"
 #include "scenes/BuildList.h"
+#include "scenes/houses/HouseScene.h"
 
 namespace {
 
@@ -75,7 +76,16 @@ GameSession::GameSession(AppOptions& options, Mode mode) {
     Engine& engine = Engine::get();
     scenes::registerAll(engine);
 
-    if (!options.scene.empty()) {
+    if (!options.house.empty()) {
+        const std::string problems = scenes::HouseScene::checkFile(options.house);
+        if (!problems.empty()) {
+            for (std::size_t from = 0, nl; (nl = problems.find('\n', from)) != std::string::npos; from = nl + 1)
+                std::fprintf(stderr, "%s\n", Log::printable(problems.substr(from, nl - from)).c_str());
+            error_ = "--house: " + options.house + " cannot be played (its problems are above)";
+            return;
+        }
+        options.startScene = scenes::HouseScene::addFile(engine, options.house);
+    } else if (!options.scene.empty()) {
         const auto index = engine.indexOfScene(options.scene);
         if (!index) {
             error_ = "--scene: there is no scene named \"" + options.scene + "\" (scenes: " + sceneList(engine, true) + ")";

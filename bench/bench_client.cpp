@@ -2,6 +2,8 @@
 //   BM_HouseFixture    the renderer's house-sized test scene (some 400 meshes, a gameplay HUD)
 //   BM_PracticeStart   the practice house as it opens: the objective screen over the street
 //   BM_PracticePlay    the practice house in play (objective closed), the play HUD
+//   BM_MenuMain        the menu's main screen over its night street (a profile made)
+//   BM_MenuInventory   the menu with the inventory open: forty slots with their pictures
 // Each iteration is one whole client frame: the engine frame, the world and canvas passes, and the
 // wait until the frame is drawn. Counters: the median and the 99th percentile per frame, the time
 // from the start of the process to the first finished frame of the fixture, and the processor time
@@ -28,6 +30,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
 #include "scenes/BuildList.h"
+#include "scenes/icons/GameIcons.h"
 #include "tests/engine/render/HouseFixture.h"
 
 namespace {
@@ -109,13 +112,19 @@ bool load(benchmark::State& state, const char* scene, bool play) {
     return true;
 }
 
-void run(benchmark::State& state, bool tick, const char* scene = nullptr, bool play = false) {
+void run(benchmark::State& state, bool tick, const char* scene = nullptr, bool play = false,
+         const char* menuScreen = nullptr) {
     Client& c = client();
     if (!c.ok) {
         state.SkipWithError("no OpenGL window (run under xvfb-run)");
         return;
     }
     if (!load(state, scene, play)) return;
+    if (menuScreen)
+        if (engine::Component* menu = engine::Engine::get().activeScene().findComponentByTypeName("MenuController")) {
+            const std::string args[] = {menuScreen};
+            menu->callOperation("Show_A_Screen_OnAnother", args);
+        }
     for (int i = 0; i < 10; ++i) c.frame(tick);  // text and lamp set-up out of the way
     engine::FrameStats stats;
     const double thread0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
@@ -136,6 +145,18 @@ void run(benchmark::State& state, bool tick, const char* scene = nullptr, bool p
     state.counters["draw_calls"] = c.renderer->worldStats().drawCalls + c.renderer->uiDrawCalls();
 }
 
+// The menu with a profile, and optionally one of its screens shown over the main screen.
+void runMenu(benchmark::State& state, const char* screen) {
+    engine::Engine::reset();
+    engine::Prefs::deleteAll();
+    engine::Prefs::setInt("FirstTime", 1);
+    engine::Prefs::setString("nameOfPlayer", "Sam");
+    engine::Prefs::setInt("Cash", 640);
+    engine::Prefs::setInt("RobbedHouses", 3);
+    run(state, true, "MainMenu", false, screen);
+    engine::Prefs::deleteAll();
+}
+
 void BM_HouseFixture(benchmark::State& state) { run(state, true); }
 void BM_HouseFixtureDrawingOnly(benchmark::State& state) { run(state, false); }
 void BM_PracticeStart(benchmark::State& state) { run(state, true, "practice"); }
@@ -145,10 +166,15 @@ BENCHMARK(BM_HouseFixture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_HouseFixtureDrawingOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_PracticeStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_PracticePlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+void BM_MenuMain(benchmark::State& state) { runMenu(state, nullptr); }
+void BM_MenuInventory(benchmark::State& state) { runMenu(state, "InventoryScreen"); }
+BENCHMARK(BM_MenuMain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_MenuInventory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    scenes::GameIcons::registerAll();  // the house fixture's HUD draws the game's icons
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--screenshot") == 0) {
             Client& c = client();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -10,10 +11,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/anim/Animator.h"
+#include "game/Names.h"
+#include "game/levels/Level_cleared.h"
 #include "game/levels/PrefabManager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
+#include "game/player/Game_controller.h"
+#include "game/scenery/Path_follower.h"
 #include "scenes/kit/OfferZone.h"
+#include "engine/audio/AudioSource.h"
+#include "game/watchers/Dog.h"
+#include "game/watchers/Neighbour_controller.h"
+#include "game/watchers/cctvDetector.h"
 
 namespace scenes {
 
@@ -26,6 +35,7 @@ namespace {
 enum class Need {
     Optional,       // the game tests it and goes on without it
     WhilePlaying,   // the game sets it (probes, set-up, spawning)
+    InScene1,       // the cleared flow's look check, switched on by the neighbour
     InScene11,      // the level 11 script
     InScene13,      // the oil and its banana
     WithNeighbour,  // the neighbour's controller
@@ -33,6 +43,7 @@ enum class Need {
     WithTie,        // a tie offer (or scene 10)
     WithPeek,       // a peek point (layer 13)
     WithInnerDoors, // inner doors (layer 10) or a case, which both use the closing volumes
+    WithLookClear,  // a look trigger of the cleared flow: scene 1, the level 2 script, or armed in the scene
 };
 
 struct Rule {
@@ -68,7 +79,15 @@ constexpr Rule kRules[] = {
     {"Mission_objective", "audios", Need::WhilePlaying},
     {"Mission_objective", "Typewritersound_source", Need::WhilePlaying},
     {"AddCashSplashAnim", "pos", Need::WhilePlaying},
+    {"Level_cleared", "clear_collider", Need::WithLookClear},
+    {"Level_cleared", "Game_controls", Need::WhilePlaying},
     {"OfferZone", "after", Need::Optional},
+    {"Neighbour_controller", "Clear_script", Need::InScene1},
+    {"Neighbour_controller", "Door_to_OpenClose", Need::WhilePlaying},
+    {"Neighbour_controller", "Doors_soundSource", Need::WhilePlaying},
+    {"Neighbour_animationController", "animation_source", Need::WhilePlaying},
+    {"Cat", "Enimation", Need::WhilePlaying},
+    {"OutSideHouse", "Objectsto_ThrowText", Need::Optional},
     {"OfferZone", "marker", Need::Optional},
 };
 
@@ -96,16 +115,22 @@ bool holds(const Scene& s, Need need) {
     switch (need) {
         case Need::Optional:
         case Need::WhilePlaying: return false;
-        case Need::InScene11: return s.buildIndex() == 11;
-        case Need::InScene13: return s.buildIndex() == 13;
+        case Need::InScene1: return s.buildIndex() == game::days::ClearedByLook;
+        case Need::InScene11: return s.buildIndex() == game::days::Level11;
+        case Need::InScene13: return s.buildIndex() == game::days::Oil;
         case Need::WithNeighbour:
             return s.findComponentByTypeName("Neighbour_controller", true) ||
-                   anyObject(s, [](const GameObject& g) { return g.compareTag("Neighbour"); });
-        case Need::WithExplosive: return anyObject(s, [](const GameObject& g) { return g.compareTag("Explosivee"); });
-        case Need::WithTie: return s.buildIndex() == 10 || hasOffer(s, kit::OfferZone::Offer::Tie);
-        case Need::WithPeek: return anyObject(s, [](const GameObject& g) { return g.layer() == 13; });
+                   anyObject(s, [](const GameObject& g) { return g.compareTag(game::tags::Neighbour); });
+        case Need::WithExplosive: return anyObject(s, [](const GameObject& g) { return g.compareTag(game::tags::Explosive); });
+        case Need::WithTie: return game::days::hasTie(s.buildIndex()) || hasOffer(s, kit::OfferZone::Offer::Tie);
+        case Need::WithPeek: return anyObject(s, [](const GameObject& g) { return g.layer() == game::layers::Peek; });
+        case Need::WithLookClear:
+            if (s.buildIndex() == game::days::ClearedByLook || s.findComponentByTypeName("Level2", true)) return true;
+            for (auto* c : s.findComponentsByTypeName("Level_cleared", true))
+                if (static_cast<const game::Level_cleared*>(c)->Now) return true;
+            return false;
         case Need::WithInnerDoors:
-            return anyObject(s, [](const GameObject& g) { return g.layer() == 10; }) || hasOffer(s, kit::OfferZone::Offer::Case);
+            return anyObject(s, [](const GameObject& g) { return g.layer() == game::layers::InnerDoor; }) || hasOffer(s, kit::OfferZone::Offer::Case);
     }
     return true;
 }
@@ -122,32 +147,68 @@ bool hasTrigger(const GameObject& g) {
     return false;
 }
 
+// A group that the player or the neighbour switches on as their closing volumes.
+bool isCloserGroup(const Scene& s, const GameObject& group) {
+    return anyObject(s, [&](const GameObject& g) {
+        if (auto* p = g.getComponent<game::Game_controller>(); p && p->close_colliders.get() == &group) return true;
+        auto* n = g.getComponent<game::Neighbour_controller>();
+        return n && n->Close_colliders.get() == &group;
+    });
+}
+
+// What the watchers need beyond their references: the neighbour's door sounds play on his third
+// source; the dog's clips are states of its animation; the camera's alarm is its source's clip.
+void checkWatcher(const Scene& s, const GameObject& g, const engine::Component& c,
+                  std::vector<SceneValidator::Finding>& out) {
+    auto report = [&](std::string field, std::string problem) {
+        out.push_back({s.name(), g.name(), std::move(field), std::move(problem)});
+    };
+    if (auto* n = dynamic_cast<const game::Neighbour_controller*>(&c)) {
+        if (n->Sound_sources.size() < 3)
+            report("Neighbour_controller.Sound_sources", "fewer than three sources (the third plays the doors)");
+        for (const auto& w : n->Neighbour_Path)
+            if (!w) report("Neighbour_controller.Neighbour_Path", "an empty waypoint");
+    } else if (auto* d = dynamic_cast<const game::Dog*>(&c)) {
+        const auto* anim = g.getComponent<engine::Animator>();
+        for (const std::string* clip : {&d->move, &d->turn_left, &d->turn_right})
+            if (!anim || !anim->controller() || !anim->controller()->state(*clip))
+                report("Dog", "no animation state \"" + *clip + "\" to play");
+        if (!g.getComponent<engine::AudioSource>()) report("Dog", "no audio source to bark on");
+        if (!g.getComponent<engine::BoxCollider>()) report("Dog", "no box-shaped detection volume");
+        if (!g.getComponent<engine::CapsuleCollider>()) report("Dog", "no capsule for the turn triggers");
+    } else if (dynamic_cast<const game::cctvDetector*>(&c)) {
+        const auto* alarm = g.getComponent<engine::AudioSource>();
+        if (!alarm || !alarm->clip) report("cctvDetector", "no audio source with an alarm clip");
+        if (!hasTrigger(g)) report("cctvDetector", "no trigger volume to watch");
+    }
+}
+
 // The conventions the probes and the trigger handling rely on.
 void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneValidator::Finding>& out) {
     auto report = [&](std::string what, std::string problem) {
         out.push_back({s.name(), g.name(), std::move(what), std::move(problem)});
     };
     switch (g.layer()) {
-        case 18:
+        case game::layers::Collectable:
             if (!g.getComponent<game::CollectableScript>()) report("layer 18", "a collectable without a CollectableScript");
             if (!g.getComponent<engine::Rigidbody>()) report("layer 18", "a collectable without a rigid body");
             if (!hasSolidCollider(g)) report("layer 18", "a collectable the reach probe cannot hit (no solid collider)");
             break;
-        case 19:
+        case game::layers::LockableLeaf:
             if (!g.parent() || !g.parent()->getComponent<game::Door>())
                 report("layer 19", "a lockable door leaf whose parent carries no Door");
             if (!hasSolidCollider(g)) report("layer 19", "a door leaf the reach probe cannot hit (no solid collider)");
             break;
-        case 10:
+        case game::layers::InnerDoor:
             if (!g.getComponent<engine::Animator>()) report("layer 10", "an inner door without an Animator to swing it");
             if (!hasSolidCollider(g)) report("layer 10", "an inner door the probe cannot hit (no solid collider)");
             break;
-        case 11:
+        case game::layers::MainDoor:
             if (!g.getComponentInParent<engine::Animator>())
                 report("layer 11", "a main door part with no Animator on it or above it");
             if (!hasSolidCollider(g)) report("layer 11", "a main door part the probe cannot hit (no solid collider)");
             break;
-        case 13:
+        case game::layers::Peek:
             if (!hasSolidCollider(g)) report("layer 13", "a peek point the probe cannot hit (no solid collider)");
             break;
         default: break;
@@ -155,19 +216,23 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneVali
     const std::string& n = g.name();
     if (n == "Door0" || n == "Door01" || n == "Door02" || n == "Door03") {
         if (!hasTrigger(g)) report("closing volume", "a door-closing volume that is not a trigger");
-        if (!g.parent() || g.parent()->name() != "close_colliders")
-            report("closing volume", "a door-closing volume outside the close_colliders group");
+        if (!g.parent() || !isCloserGroup(s, *g.parent()))
+            report("closing volume", "a door-closing volume outside a group of closing volumes (the player's "
+                                     "close_colliders or the neighbour's Close_colliders)");
     }
-    if (g.compareTag("Floor_Number")) {
+    if (g.compareTag(game::tags::FloorNumber)) {
         if (n != "Floor_1" && n != "Floor_2" && n != "Floor_3" && n != "Floor_4")
             report("floor marker", "a floor marker not named Floor_1 to Floor_4");
         if (!hasTrigger(g)) report("floor marker", "a floor marker that is not a trigger (it would block the probes)");
     }
-    if (g.compareTag("Bus") || g.compareTag("Tuk_Tuk")) {
+    if (g.compareTag(game::tags::Bus) || g.compareTag(game::tags::TukTuk)) {
         if (!hasTrigger(g)) report("vehicle", "a vehicle without the trigger the player's body reports");
         const auto* body = g.getComponent<engine::Rigidbody>();
         if (!body || !body->isKinematic) report("vehicle", "a vehicle without a kinematic rigid body");
     }
+    if (const auto* mover = g.getComponent<game::Path_follower>())
+        for (const auto& waypoint : mover->Dino_Path)
+            if (!waypoint) report(std::string(mover->typeName()) + ".Dino_Path", "a waypoint that is not set");
 }
 
 }  // namespace
@@ -181,6 +246,12 @@ const std::vector<std::string>& SceneValidator::checkedComponents() {
         "Game_controller", "Looping_soundEffects", "GamePlay_UiController", "Level_failed", "TimeManager",
         "CollectionManager", "Mission_objective", "PrefabManager", "AddCashSplashAnim", "Joystick", "OfferZone",
         "Level_cleared", "Neighbour_controller", "Neighbour_animationController", "Searching_forPlayer",
+        "OutSideHouse", "Dog", "turnDog", "dogTriggerHandler", "Dog_Lookaround", "Cat", "cctvDetector",
+        "Vehicle", "Plane_movement", "Dino_MovethroughBridge",
+        // The level scripts: every reference they hold is needed by some step of their day.
+        "Level2", "Level3_Manager", "Level4_manager", "Level5_manager", "Level6_manager", "Level7_manager",
+        "Level8_Manager", "Level9_Manager", "Level10_manager", "Level11_manager", "Level12_manager",
+        "Level13_Manager", "Level14_manager", "Level15_manager",
     };
     return types;
 }
@@ -216,6 +287,7 @@ std::vector<SceneValidator::Finding> SceneValidator::check(const Scene& s) {
             }
             if (auto* prefabs = dynamic_cast<const game::PrefabManager*>(c.get()); prefabs && !prefabs->cashPref)
                 out.push_back({s.name(), g.name(), "PrefabManager.cashPref", "is not set"});
+            checkWatcher(s, g, *c, out);
         }
     }
     return out;
@@ -231,7 +303,8 @@ std::vector<SceneValidator::Finding> SceneValidator::check(int sceneIndex) {
 std::vector<SceneValidator::Finding> SceneValidator::checkAll() {
     engine::Engine& e = engine::Engine::get();
     std::vector<int> indices;
-    for (int i = 0; i < e.sceneCount(); ++i) indices.push_back(i);
+    for (int i = 0; i < e.sceneCount(); ++i)
+        if (e.sceneExists(i)) indices.push_back(i);
     for (const std::string& name : e.extraSceneNames())
         if (auto index = e.indexOfScene(name)) indices.push_back(*index);
     std::vector<Finding> out;

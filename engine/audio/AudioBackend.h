@@ -19,6 +19,7 @@ public:
         float gain = 1;        // volume x distance; 0 while muted (it goes on playing silently)
         float pitch = 1;
         bool loop = false;
+        float pan = 0;         // -1 all left, 0 centred, 1 all right (spatial sources)
     };
 
     virtual ~AudioBackend() = default;

@@ -22,14 +22,22 @@ OutputState& out() {
     return s;
 }
 
-// Distance fall-off of spatial sources: full within 1.5 units, half at about 9.
-float distanceGain(float d) {
+float unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+}  // namespace
+
+float AudioOutput::distanceGain(float d) {
     constexpr float kNear = 1.5f;
+    if (!std::isfinite(d)) return 0.0f;
     return d <= kNear ? 1.0f : 1.0f / (1.0f + 0.13f * (d - kNear));
 }
 
-float unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-}  // namespace
+float AudioOutput::panFor(const Vec3& offset) {
+    constexpr float kWidest = 0.85f;  // a source straight beside the head still reaches the other ear
+    constexpr float kOnTop = 0.25f;   // closer than this across the ground: centred
+    const float across = std::hypot(offset.x, offset.z);
+    if (!std::isfinite(across) || across < kOnTop) return 0.0f;
+    return std::clamp(offset.x / across, -1.0f, 1.0f) * kWidest;
+}
 
 AudioBackend& AudioOutput::backend() { return *out().backend; }
 
@@ -66,13 +74,17 @@ std::vector<AudioBackend::Voice> AudioOutput::snapshot() {
         for (const AudioSource* src : s->findObjectsOfType<AudioSource>()) {
             if (!src->isActiveAndEnabled() || !src->isPlaying()) continue;
             float gain = src->mute ? 0.0f : unit(src->volume);
-            if (src->spatial && listener && gain > 0)
-                gain *= distanceGain(math::distance(src->transform().position(), ears));
+            float pan = 0.0f;
+            if (src->spatial && listener) {
+                const Vec3 offset = src->transform().position() - ears;
+                if (gain > 0) gain *= distanceGain(glm::length(offset));
+                pan = panFor(listener->transform().inverseTransformDirection(offset));
+            }
             const float pitch = std::isfinite(src->pitch) ? std::clamp(src->pitch, 0.0f, 3.0f) : 1.0f;
             if (src->playingMain() && src->clip)
-                voices.push_back({src->mainVoiceId(), src->clip, src->time(), gain, pitch, src->loop});
+                voices.push_back({src->mainVoiceId(), src->clip, src->time(), gain, pitch, src->loop, pan});
             for (const AudioSource::Voice& v : src->oneShots())
-                if (v.clip) voices.push_back({v.id, v.clip, v.position, gain * unit(v.volume), pitch, false});
+                if (v.clip) voices.push_back({v.id, v.clip, v.position, gain * unit(v.volume), pitch, false, pan});
         }
     }
     return voices;

@@ -48,6 +48,19 @@ Reflection Component::reflection() {
     Reflection r;
     Reflector reflector(&r.fields, &r.operations);
     reflect(reflector);
+    // Every component can be read and switched on and off by name.
+    if (!r.findField("enabled")) {
+        FieldAccess f;
+        f.name = "enabled";
+        f.kind = "bool";
+        f.get = [this] { return reflect_detail::toText(enabled()); };
+        f.set = [this](std::string_view v) {
+            auto b = reflect_detail::parseBool(v);
+            if (b) setEnabled(*b);
+            return b.has_value();
+        };
+        r.fields.push_back(std::move(f));
+    }
     return r;
 }
 

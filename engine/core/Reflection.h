@@ -61,6 +61,9 @@ public:
 
     template <class F>
     void operation(std::string_view name, F&& fn);
+    // A read-only value worked out when read (bool, int, float or text).
+    template <class G>
+    void computed(std::string_view name, G&& getter);
 
 private:
     template <class A>
@@ -166,6 +169,23 @@ void Reflector::field(std::string_view name, T& value) {
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be reflected");
     }
+    fields_->push_back(std::move(f));
+}
+
+template <class G>
+void Reflector::computed(std::string_view name, G&& getter) {
+    if (!fields_) return;
+    using R = std::decay_t<decltype(getter())>;
+    FieldAccess f;
+    f.name = std::string(name);
+    if constexpr (std::is_same_v<R, bool>) f.kind = "bool";
+    else if constexpr (std::is_same_v<R, int>) f.kind = "int";
+    else if constexpr (std::is_floating_point_v<R>) f.kind = "float";
+    else f.kind = "text";
+    f.get = [g = std::forward<G>(getter)]() mutable {
+        if constexpr (std::is_same_v<R, std::string>) return g();
+        else return reflect_detail::toText(g());
+    };
     fields_->push_back(std::move(f));
 }
 

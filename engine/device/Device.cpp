@@ -1,18 +1,11 @@
 #include "engine/device/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
-#include <thread>
 
 #include "engine/config/Settings.h"
+#include "engine/core/HostSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-
-extern char** environ;
 
 namespace engine {
 
@@ -111,25 +104,6 @@ std::string printable(std::string_view s) {
     return out;
 }
 
-bool spawnOpener(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (rc != 0) {
-        Log::warn(std::string("web page: could not start ") + args[0] + ": " + std::strerror(rc));
-        return false;
-    }
-    // Reap the opener when it ends, without holding up the game.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
-}
-
 }  // namespace
 
 void Device::vibrate() {
@@ -149,7 +123,11 @@ bool Device::openUrl(std::string_view url) {
     }
     const std::vector<std::string> args{"xdg-open", std::string(url)};
     Log::info("web page: " + args[1]);
-    return state().urlOpener ? state().urlOpener(args) : spawnOpener(args);
+    if (state().urlOpener) return state().urlOpener(args);
+    std::string error;
+    if (HostSystem::openInBrowser(args[1], error)) return true;
+    Log::warn("web page: " + error);
+    return false;
 }
 
 void Device::setUrlOpener(std::function<bool(const std::vector<std::string>&)> opener) {

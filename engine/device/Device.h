@@ -6,8 +6,9 @@
 // a bracketed IPv6 address, and an optional numeric port), no user part, nothing but URL
 // characters (RFC 3986: letters, digits, -._~:/?#[]@!$&'()*+,;= and %) and at most 2048 bytes;
 // anything else (whitespace, control characters, quotes, backticks, other schemes) is refused
-// with one log line. An accepted address is handed to "xdg-open" as an argument vector through
-// posix_spawnp, never through a shell, so no character of it is ever interpreted.
+// with one log line. On the desktop an accepted address is handed to "xdg-open" as an argument
+// vector through posix_spawnp, never through a shell, so no character of it is ever interpreted;
+// in a browser it opens in a new tab (HostSystem::openInBrowser).
 //
 // Network reachability and the platform come from the settings in force (device.network and
 // device.platform) until set here. The hooks outlive Statics resets (the window sets them once);

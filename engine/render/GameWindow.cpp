@@ -1,10 +1,12 @@
 #include "engine/render/GameWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstring>
+
+#include "engine/core/HostSystem.h"
+#include "engine/render/Gl.h"
 
 namespace engine {
 
@@ -31,16 +33,21 @@ bool GameWindow::open(const WindowOptions& o, std::string& error) {
         m.startedVideo = true;
     }
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // optional
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    const HostSystem::GlContext want = HostSystem::glContext();
+    const std::string wanted = std::string(want.es ? "OpenGL ES " : "OpenGL ") + std::to_string(want.major) + "." +
+                               std::to_string(want.minor) + (want.es ? "" : " core");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, want.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, want.minor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, want.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const int w = std::clamp(o.width, 64, 16384), h = std::clamp(o.height, 64, 16384);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A browser page scales the canvas to the screen itself: there the window keeps its pixels.
+    const bool ownSize = !HostSystem::browser();
+    Uint32 flags = SDL_WINDOW_OPENGL | (ownSize ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     if (o.offscreen) flags |= SDL_WINDOW_HIDDEN;
     else {
-        flags |= SDL_WINDOW_RESIZABLE;
+        if (ownSize) flags |= SDL_WINDOW_RESIZABLE;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     m.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -52,14 +59,14 @@ bool GameWindow::open(const WindowOptions& o, std::string& error) {
     }
     m.context = SDL_GL_CreateContext(m.window);
     if (!m.context) {
-        error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = "cannot get an " + wanted + " context: " + SDL_GetError();
         close();
         return false;
     }
     SDL_GL_MakeCurrent(m.window, m.context);
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is needed, this machine offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10);
+    if (const int have = gl::contextVersion(); have < want.major * 10 + want.minor) {
+        error = wanted + " is needed, this machine offers " + std::to_string(have / 10) + "." +
+                std::to_string(have % 10);
         close();
         return false;
     }
@@ -104,6 +111,11 @@ void GameWindow::close() {
 }
 
 bool GameWindow::isOpen() const { return impl_->window && impl_->context; }
+
+bool GameWindow::setFullscreen(bool on) {
+    if (!impl_->window || impl_->offscreen) return false;
+    return SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
 
 int GameWindow::drawableWidth() const {
     if (impl_->offscreen) return impl_->fboW;

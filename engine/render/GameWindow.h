@@ -1,5 +1,6 @@
 #pragma once
-// The game's window: an SDL2 window with an OpenGL 3.3 core context (through libepoxy),
+// The game's window: an SDL2 window with the context HostSystem::glContext names (OpenGL 3.3 core
+// through libepoxy on the desktop, OpenGL ES 3.0 in a browser),
 // resizable, optionally full screen, vsync on unless asked otherwise. Offscreen, it draws into a
 // framebuffer of a fixed size instead (screenshots and measurements; the window stays hidden).
 #include <memory>
@@ -28,6 +29,8 @@ public:
     bool open(const WindowOptions& options, std::string& error);
     void close();
     bool isOpen() const;
+    // Full screen (the desktop's size) or windowed; nothing offscreen. False when SDL refuses.
+    bool setFullscreen(bool on);
 
     // What is drawn, in pixels (the offscreen target's size when offscreen).
     int drawableWidth() const;

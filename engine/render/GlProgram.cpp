@@ -1,8 +1,9 @@
 #include "engine/render/GlProgram.h"
 
-#include <epoxy/gl.h>
-
 #include <vector>
+
+#include "engine/core/HostSystem.h"
+#include "engine/render/Gl.h"
 
 namespace engine {
 
@@ -10,9 +11,10 @@ namespace {
 
 GLuint compile(GLenum kind, std::string_view source, std::string& error) {
     GLuint s = glCreateShader(kind);
-    const char* text = source.data();
-    const GLint length = static_cast<GLint>(source.size());
-    glShaderSource(s, 1, &text, &length);
+    const std::string& prefix = HostSystem::shaderPrefix();
+    const char* text[2] = {prefix.data(), source.data()};
+    const GLint length[2] = {static_cast<GLint>(prefix.size()), static_cast<GLint>(source.size())};
+    glShaderSource(s, 2, text, length);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

@@ -14,7 +14,8 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // False with the compiler's message in `error`.
+    // Sources start after the version line: HostSystem::shaderPrefix() goes before each. False
+    // with the compiler's message in `error`.
     bool build(std::string_view vertexSource, std::string_view fragmentSource, std::string& error);
     void use() const;
     int uniform(const char* name);

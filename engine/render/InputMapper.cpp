@@ -25,11 +25,14 @@ namespace {
 constexpr long long kMouse = -1;
 constexpr Vec2 kDefaultSpot{210.0f, 200.0f};
 
-Button* activeButton(std::string_view name) {
-    GameObject* g = scene::find(name);
-    if (!g) return nullptr;
-    Button* b = g->getComponent<Button>();
-    return b && b->enabled() && b->interactable ? b : nullptr;
+bool usable(const Button& b) { return b.enabled() && b.interactable; }
+
+// The button on show that takes this key: the lowest order first.
+Button* hotkeyButton(Button::Hotkey key) {
+    Button* best = nullptr;
+    for (Button* b : scene::findObjectsOfType<Button>())
+        if (b->hotkey == key && usable(*b) && (!best || b->hotkeyOrder < best->hotkeyOrder)) best = b;
+    return best;
 }
 
 bool within(const GameObject& g, const GameObject* root) {
@@ -45,15 +48,6 @@ Vec2 deadZoned(Vec2 v, float dead) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& InputMapper::actionButtonNames() {
-    // The action buttons a level offers, in the order E (or the gamepad's A) tries them.
-    static const std::vector<std::string> names = {
-        "Pick_button", "Eat_Button",  "Pick_Key",       "Open_Case",      "open_button",
-        "open_mainGateButton", "Peek_nutton", "openDoorBtn", "Pick_banana", "Pick_Explosive",
-        "Pick_rope",   "Drop_Rope",   "drop_button"};
-    return names;
-}
 
 void InputMapper::setWindowSize(int width, int height) {
     width_ = std::max(width, 1);
@@ -115,9 +109,7 @@ bool InputMapper::lookAllowed() const {
 
 void InputMapper::look(float yawDegrees, float pitchDegrees) {
     if (!std::isfinite(yawDegrees) || !std::isfinite(pitchDegrees) || !lookAllowed()) return;
-    GameObject* body = scene::find("Player");
-    if (!body)
-        if (Joystick* js = activeJoystick()) body = js->target.get();
+    GameObject* body = lookBody();
     if (!body || body->destroyed()) return;
     if (yawDegrees != 0) {
         const Quat q = glm::angleAxis(glm::radians(yawDegrees), math::kUp) * body->transform().rotation();
@@ -136,15 +128,20 @@ void InputMapper::look(float yawDegrees, float pitchDegrees) {
 }
 
 bool InputMapper::pressAction() {
-    for (const std::string& name : actionButtonNames())
-        if (Button* b = activeButton(name)) return b->click();
-    return false;
+    Button* b = hotkeyButton(Button::Hotkey::Action);
+    return b && b->click();
 }
 
 bool InputMapper::pressPause() {
-    if (Button* b = activeButton("Resume_button")) return b->click();
-    if (Button* b = activeButton("Pause_button")) return b->click();
-    return false;
+    Button* b = hotkeyButton(Button::Hotkey::Back);
+    return b && b->click();
+}
+
+GameObject* InputMapper::lookBody() const {
+    if (Joystick* js = activeJoystick(); js && js->target) return js->target.get();
+    for (Component* c : Engine::get().activeScene().findComponentsByTypeName("Joystick", true))
+        if (auto* js = dynamic_cast<Joystick*>(c); js && js->target) return js->target.get();
+    return nullptr;
 }
 
 void InputMapper::releaseAll() {
@@ -163,7 +160,11 @@ void InputMapper::releaseAll() {
 
 void InputMapper::onFocusLost() {
     releaseAll();
-    if (Button* b = activeButton("Pause_button")) b->click();
+    for (Button* b : scene::findObjectsOfType<Button>())
+        if (b->clickOnFocusLoss && usable(*b)) {
+            b->click();
+            break;
+        }
 }
 
 InputMapper::Pointer* InputMapper::pointer(long long id) {

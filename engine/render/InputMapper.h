@@ -5,20 +5,19 @@
 //  - one that lands on the left half of the canvas on nothing else grabs the scene's active
 //    Joystick: the axes are the finger's offset from where it landed over kJoystickRadius;
 //  - one that lands anywhere else (the right half, or the left while the joystick is held)
-//    drags the view: it yaws the body (the active object named "Player", else the joystick's
-//    target) about Y and pitches the body's child camera about X, within +-kMaxPitch;
+//    drags the view: it yaws the body the scene's joystick moves (its target) about Y and
+//    pitches the body's child camera about X, within +-kMaxPitch;
 //  - a press on an InputField focuses it; typed text then goes to it (backspace deletes, Enter
 //    or Esc ends the typing) and the keys below are left alone.
 // A finger that lands on a visible panel (an Image that takes touches and is not part of the
 // joystick) does nothing. The view does not turn while the game is frozen (time scale 0) or while
 // the scene's joystick is switched off (a panel covers the play).
 // Keys: W A S D or the arrows drive the joystick; the mouse looks while its right button is held;
-// E clicks the first active, interactable button named in actionButtonNames(); Esc clicks
-// "Resume_button" when one is active (paused), else "Pause_button"; F1 opens and closes the
-// inspector. Gamepad (SDL game controller): left stick = joystick, right stick = look, A = the
-// action button, Start = Esc. When the window loses focus every finger lifts and an active
-// "Pause_button" is clicked, so a level pauses itself.
-// Scenes name their pause, resume and action buttons accordingly.
+// E clicks the button on show whose hotkey is the action key, Esc the one on the back key (see
+// Button::hotkey; the lowest hotkeyOrder first); F1 opens and closes the inspector. Gamepad (SDL
+// game controller): left stick = joystick, right stick = look, A = the action key, Start = Esc.
+// When the window loses focus every finger lifts and the button on show marked
+// clickOnFocusLoss is clicked, so a level pauses itself. Scenes mark their buttons accordingly.
 #include <string>
 #include <vector>
 
@@ -43,8 +42,6 @@ public:
     static constexpr float kDegreesPerUnit = 0.2f;    // of view turn per canvas unit dragged
     static constexpr float kStickDegreesPerSecond = 150.0f;
     static constexpr float kStickDeadZone = 0.2f;
-
-    static const std::vector<std::string>& actionButtonNames();
 
     // The window's size in the units of mouse and touch positions.
     void setWindowSize(int width, int height);
@@ -85,6 +82,7 @@ private:
     void keyDown(const SDL_Event& e);
     void keyUp(const SDL_Event& e);
     bool lookAllowed() const;
+    GameObject* lookBody() const;
     Joystick* activeJoystick() const;
     InputField* focusedField() const;
     void focusFieldAt(Vec2 canvas);

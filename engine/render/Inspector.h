@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"  // Ref<GameObject> is made inline below
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/UiBatch.h"

@@ -2,37 +2,30 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/core/HostSystem.h"
+#include "engine/render/Gl.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kRegular[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/TTF/DejaVuSans.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-};
-constexpr const char* kBold[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
-};
 constexpr int kMinPx = 4;
 constexpr int kMaxPx = 400;
 constexpr std::int64_t kKeepFrames = 180;
 constexpr std::size_t kMaxTextures = 1500;
 constexpr std::size_t kMaxTextBytes = 4000;
 
-std::string firstExisting(const char* const* paths, std::size_t n) {
+std::string firstExisting(const std::vector<std::filesystem::path>& paths) {
     std::error_code ec;
-    for (std::size_t i = 0; i < n; ++i)
-        if (std::filesystem::exists(paths[i], ec)) return paths[i];
+    for (const auto& p : paths)
+        if (std::filesystem::exists(p, ec)) return p.string();
     return {};
 }
 
@@ -90,8 +83,8 @@ TextCache::~TextCache() = default;
 
 bool TextCache::init(std::string& error) {
     Impl& m = *impl_;
-    m.regularPath = firstExisting(kRegular, std::size(kRegular));
-    m.boldPath = firstExisting(kBold, std::size(kBold));
+    m.regularPath = firstExisting(HostSystem::fontFiles(false));
+    m.boldPath = firstExisting(HostSystem::fontFiles(true));
     if (m.regularPath.empty()) m.regularPath = m.boldPath;
     if (m.regularPath.empty()) {
         error = "the DejaVu Sans font is not installed (fonts-dejavu-core); texts are left out";
@@ -211,8 +204,6 @@ TextCache::Line TextCache::line(std::string_view utf8, int px, bool bold) {
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-                const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-                glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
                 out = {tex, w, h};
             }
         }

@@ -1,9 +1,8 @@
 #include "engine/render/UiRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <array>
 
+#include "engine/render/Gl.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/UiBatch.h"
 
@@ -115,7 +114,7 @@ void main() {
         }
     } else {
         vec2 t = (p - vA.xy) / max(vA.zw - vA.xy, vec2(1e-3));
-        float a = textureLod(uTex, mix(vB.xy, vB.zw, t), 0.0).a;
+        float a = textureLod(uTex, mix(vB.xy, vB.zw, t), 0.0).r;  // coverage in the red channel
         fragColor = vec4(col.rgb, col.a * a);
         if (fragColor.a <= 0.002) discard;
         return;
@@ -163,7 +162,7 @@ bool UiRenderer::init(std::string& error) {
     constexpr std::array<int, kPrograms> only{-1, static_cast<int>(UiShape::RoundRect), static_cast<int>(UiShape::Circle),
                                               static_cast<int>(UiShape::Texture)};
     for (int k = 0; k < kPrograms; ++k) {
-        const std::string head = "#version 330 core\n#define ONLY " + std::to_string(only[static_cast<std::size_t>(k)]) + "\n";
+        const std::string head = "#define ONLY " + std::to_string(only[static_cast<std::size_t>(k)]) + "\n";
         if (!m.programs[static_cast<std::size_t>(k)].build(head + kVs, head + kFs, error)) return false;
     }
     glGenVertexArrays(1, &m.vao);

@@ -1,7 +1,5 @@
 #include "engine/render/WorldRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -15,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Gl.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshBatch.h"
 #include "engine/ui/ParticleEffect.h"
@@ -95,7 +94,7 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyVs = R"(#version 330 core
+constexpr const char* kSkyVs = R"(
 uniform mat4 uInvViewProj;
 uniform vec3 uCameraPos;
 out vec3 vRay;
@@ -107,7 +106,7 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyFs = R"(#version 330 core
+constexpr const char* kSkyFs = R"(
 in vec3 vRay;
 uniform vec3 uSky;
 uniform vec3 uHorizon;
@@ -131,7 +130,7 @@ void main() {
 }
 )";
 
-constexpr const char* kParticleVs = R"(#version 330 core
+constexpr const char* kParticleVs = R"(
 layout(location = 0) in vec4 iPosSize;
 layout(location = 1) in vec4 iColor;
 uniform mat4 uViewProj;
@@ -148,7 +147,7 @@ void main() {
 }
 )";
 
-constexpr const char* kParticleFs = R"(#version 330 core
+constexpr const char* kParticleFs = R"(
 in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
@@ -215,7 +214,7 @@ struct WorldRenderer::Impl {
     GlProgram* program(int lamps, std::string& error) {
         const auto k = static_cast<std::size_t>(lamps);
         if (!built[k]) {
-            const std::string head = "#version 330 core\n#define LIGHTS " + std::to_string(lamps) + "\n";
+            const std::string head = "#define LIGHTS " + std::to_string(lamps) + "\n";
             if (!mesh[k].build(head + kMeshVs, head + kMeshFs, error)) return nullptr;
             built[k] = true;
         }
@@ -473,7 +472,7 @@ void WorldRenderer::render(const Camera* camera, const Scene& lookScene, std::sp
     // the depth test there before they are shaded.
     if (!covered.empty()) {
         glEnable(GL_SCISSOR_TEST);
-        glClearDepth(0.0);
+        gl::clearDepth(0.0f);
         for (const Vec4& r : covered) {
             const int x0 = std::clamp(static_cast<int>(std::ceil(r.x)), 0, width);
             const int x1 = std::clamp(static_cast<int>(std::floor(r.z)), 0, width);
@@ -483,7 +482,7 @@ void WorldRenderer::render(const Camera* camera, const Scene& lookScene, std::sp
             glScissor(x0, height - y1, x1 - x0, y1 - y0);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        glClearDepth(1.0);
+        gl::clearDepth(1.0f);
         glDisable(GL_SCISSOR_TEST);
     }
 

@@ -1,5 +1,5 @@
 // The commands that act as the player: buttons and touches, what is shown on screen, and walking
-// and looking with the object named "Player" (moved by the scene's joystick).
+// and looking with the body the scene's joystick moves (its target).
 #include <cmath>
 #include <cstdio>
 
@@ -19,7 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kPlayerName = "Player";
 constexpr float kArrival = 0.3f;      // units, in x and z
 constexpr double kWalkLimit = 60.0;   // seconds of real time per walk
 
@@ -49,9 +48,21 @@ GameObject* objectNamed(std::string_view name) {
     return ScenarioRunner::findObject(name, false);
 }
 
+// The player: the body a joystick of the scene moves (an active joystick's first).
 ScenarioStatus findPlayer(GameObject*& player) {
-    player = ScenarioRunner::findObject(kPlayerName, true);
-    if (!player) return ScenarioStatus::failed("an active object named Player", "none");
+    player = nullptr;
+    for (Joystick* js : scene::findObjectsOfType<Joystick>())
+        if (js->target && js->target->activeInHierarchy()) {
+            player = js->target.get();
+            break;
+        }
+    if (!player)
+        for (Component* c : Engine::get().activeScene().findComponentsByTypeName("Joystick", true))
+            if (auto* js = dynamic_cast<Joystick*>(c); js && js->target && js->target->activeInHierarchy()) {
+                player = js->target.get();
+                break;
+            }
+    if (!player) return ScenarioStatus::failed("an active body moved by a Joystick (its target)", "none");
     return ScenarioStatus::ok();
 }
 

@@ -482,6 +482,34 @@ void ScenarioRunner::addStandardCommands() {
         "expect Component.field OP VALUE  (OP: == != < <= > >=)");
 
     addCommand(
+        "until",
+        [](ScenarioRunner& r, const Args& a) {
+            // until Component.field OP VALUE within SECONDS
+            if (a.size() != 5 || a[3] != "within") return usageError(r);
+            auto limit = parseDuration(a[4]);
+            if (!limit || *limit < 0) return usageError(r);
+            if (*limit / r.step() > static_cast<double>(kMaxFramesPerCommand))
+                return ScenarioStatus::fail("a wait of " + a[4] + " is more than " +
+                                            std::to_string(kMaxFramesPerCommand) + " frames at the current step");
+            const double start = Time::unscaledTime();
+            for (long n = 0;; ++n) {
+                Reflection refl;
+                const FieldAccess* f = nullptr;
+                if (auto st = findField(r, a[0], refl, f); !st.isOk()) return st;
+                const std::string found = f->get();
+                std::string error;
+                auto ok = compare(found, a[1], a[2], &error);
+                if (!ok) return ScenarioStatus::fail(error);
+                if (*ok) return ScenarioStatus::ok();
+                if (Time::unscaledTime() - start >= *limit - 1e-9 || n >= kMaxFramesPerCommand)
+                    return ScenarioStatus::failed((a[1] == "==" ? a[2] : a[1] + " " + a[2]) + " within " + a[4],
+                                                  found);
+                r.runFrames(1);
+            }
+        },
+        "until Component.field OP VALUE within SECONDS  (runs frames until it holds)");
+
+    addCommand(
         "expect log",
         [](ScenarioRunner& r, const Args& a) {
             if (a.size() != 1) return usageError(r);

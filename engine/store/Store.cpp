@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <system_error>
 
+#include "engine/core/HostSystem.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerNotice.h"
 
@@ -409,6 +410,7 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& file) {
     }
     store->db_ = std::move(db);
     store->path_ = file;
+    HostSystem::savedFilesChanged();  // a new or moved-aside file
     return store;
 }
 
@@ -497,6 +499,7 @@ void Store::flush(std::string_view what) {
             if (!ok) sqlite3_exec(db_->handle, "ROLLBACK;", nullptr, nullptr, nullptr);
         }
     }
+    HostSystem::savedFilesChanged();
     if (!ok) {
         writeFailed(what);
         return;

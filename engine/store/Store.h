@@ -14,6 +14,8 @@
 //   first time in a run, posts a PlayerNotice; the value still changes in memory and each later
 //   write tries again to write every key changed since the file was last up to date (only
 //   those keys, so another process's writes to other keys are kept).
+// - After each write to the file the host is told (HostSystem::savedFilesChanged), so that a
+//   browser copies the file to the page's lasting storage.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -72,6 +72,9 @@ bool Button::click() {
 void Button::reflect(Reflector& r) {
     r.field("interactable", interactable);
     r.field("restingOpacity", restingOpacity);
+    r.field("hotkey", hotkey);
+    r.field("hotkeyOrder", hotkeyOrder);
+    r.field("clickOnFocusLoss", clickOnFocusLoss);
     r.field("onClick", onClick);
     r.operation("click", [this] { click(); });
 }

@@ -36,6 +36,15 @@ public:
     // that stay on screen let the world show through; its icon and caption stay as they are.
     float restingOpacity = 1.0f;
 
+    // The key that clicks the button from the keyboard or a gamepad while it is active and
+    // interactable: the action key (E, gamepad A) or the back key (Esc, gamepad Start). Of the
+    // buttons on show with one key, the lowest `hotkeyOrder` takes the press.
+    enum class Hotkey { None, Action, Back };
+    Hotkey hotkey = Hotkey::None;
+    int hotkeyOrder = 0;
+    // Clicked when the window loses focus, while active and interactable (a level's pause).
+    bool clickOnFocusLoss = false;
+
     // Runs bindings in order: a callback, or the named operation of the named component on the
     // target with the binding's arguments. A binding whose target, component or operation is
     // missing, or whose arguments do not fit, writes one log line naming `owner` and the rest run.

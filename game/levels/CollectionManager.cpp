@@ -11,13 +11,13 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/levels/AddCashSplashAnim.h"
+#include "game/levels/DayOutcome.h"
 #include "game/levels/PrefabManager.h"
 #include "game/levels/TimeManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 #include "game/state/Keys.h"
-#include "game/state/Progress.h"
 
 namespace game {
 
@@ -94,7 +94,7 @@ void CollectionManager::Spawn_CashSplash(int cash) {
 
 void CollectionManager::LevelCompleted() {
     if (!GameManager::gameStart) return;
-    Progress::recordLevelCompleted(engine::scene::activeBuildIndex(), addXpOnLevelCompleted);
+    DayOutcome::current().bookCleared(addXpOnLevelCompleted);
     GameManager::gameStart = false;
     invoke("Show_CompletedScreen", kCompletedScreenDelay);
     Asign_Text();

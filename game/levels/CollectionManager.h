@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/Progress.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ public:
     int targetCash = 100;
     int collectedCash = 0;
     int itemsCollectedCounter = 0;
-    int addXpOnLevelCompleted = 25;
+    int addXpOnLevelCompleted = Progress::DefaultXpAward;
     std::vector<engine::Ref<engine::Text>> cashText;  // [0] shows collected/target
     std::vector<engine::Ref<engine::Text>> itemsCollected;
     std::vector<engine::Ref<engine::Text>> xp;
@@ -41,6 +42,8 @@ public:
     void Add_Cash(int cash);
     void Asign_Text();
     void Spawn_CashSplash(int cash);
+    // Unless play has stopped: books the day (once per scene, see DayOutcome), stops play and shows
+    // the completed screen 2 s of game time later.
     void LevelCompleted();
     void Show_CompletedScreen();
     // The double-the-cash button: asks the reward-video service for a video.

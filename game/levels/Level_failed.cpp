@@ -4,12 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/levels/DayOutcome.h"
 #include "game/player/Sound_controller.h"
 
 namespace game {
 
 engine::Routine Level_failed::MissionFailed(float time, FailCause why) {
     if (Failed_once) co_return;
+    DayOutcome::current().markLost();
     // The routine may be hosted elsewhere (the neighbour, the player): this component can be
     // gone by the time the wait is over.
     const engine::Ref<Level_failed> self(this);

@@ -26,10 +26,10 @@ public:
     engine::Ref<engine::Text> Failed_reason;  // the panel's line saying why the day was lost
     FailCause cause = FailCause::Caught;      // the cause the panel shows
 
-    // Does nothing when the panel has been shown already (tested before the wait only); otherwise
-    // waits `time` seconds of real time, then shows the panel, hides the player, stops all sounds,
-    // sets the time scale to 0 and sets Failed_once. Start it with startRoutine on the caller.
-    // The panel names `cause`.
+    // Does nothing when the panel has been shown already (tested before the wait only). Otherwise
+    // the day counts as lost from then on (DayOutcome), and after `time` seconds of real time it
+    // shows the panel, hides the player, stops all sounds, sets the time scale to 0 and sets
+    // Failed_once. Start it with startRoutine on the caller. The panel names `cause`.
     engine::Routine MissionFailed(float time, FailCause cause = FailCause::Caught);
 
     void reflect(engine::Reflector& r) override;

@@ -8,31 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/levels/Typewriter.h"
 #include "game/state/Progress.h"
 
 namespace game {
 
-namespace {
-bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Byte length of the first `count` characters (UTF-8 code points) of `text`. Stray continuation
-// bytes at the very start are not characters of their own: they go with the first one, so the
-// last step still shows every byte of the text.
-std::size_t prefixBytes(const std::string& text, int count) {
-    std::size_t i = 0;
-    for (int n = 0; n < count && i < text.size(); ++n) {
-        if (n == 0)
-            while (i < text.size() && continuationByte(text[i])) ++i;
-        ++i;
-        while (i < text.size() && continuationByte(text[i])) ++i;
-    }
-    return i;
-}
-}  // namespace
-
-int Mission_objective::textLength() const {
-    return static_cast<int>(std::count_if(Char_array.begin(), Char_array.end(), [](char c) { return !continuationByte(c); }));
-}
+int Mission_objective::textLength() const { return typewriter::characterCount(Char_array); }
 
 void Mission_objective::Start() {
     audios.clear();
@@ -44,7 +25,7 @@ void Mission_objective::Start() {
     if (text_tobeDisplayed) text_tobeDisplayed->reserve = Char_array;
     startRoutine(Display_Result());
 
-    if (day_num) day_num->text = Progress::dayText(engine::scene::activeBuildIndex());
+    if (day_num) day_num->text = dayTitle.empty() ? Progress::dayText(engine::scene::activeBuildIndex()) : dayTitle;
     else engine::Log::info("Mission_objective: no day_num text");
 }
 
@@ -54,7 +35,7 @@ engine::Routine Mission_objective::Display_Result() {
         co_await engine::RealSeconds(std::isfinite(speed) ? speed : 0.0f);
         if (character_index <= textLength()) {
             const int shown = std::max(character_index, 0);
-            if (text_tobeDisplayed) text_tobeDisplayed->text = Char_array.substr(0, prefixBytes(Char_array, shown));
+            if (text_tobeDisplayed) text_tobeDisplayed->text = typewriter::firstCharacters(Char_array, shown);
             ++character_index;
             if (Typewritersound_source && Typewritersound_source->clip)
                 Typewritersound_source->playOneShot(Typewritersound_source->clip);
@@ -66,6 +47,7 @@ void Mission_objective::Skip() { character_index = textLength(); }
 
 void Mission_objective::reflect(engine::Reflector& r) {
     r.field("day_num", day_num);
+    r.field("dayTitle", dayTitle);
     r.field("text_tobeDisplayed", text_tobeDisplayed);
     r.field("Char_array", Char_array);
     r.field("speed", speed);

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/levels/CollectionManager.h"
+#include "game/levels/DayOutcome.h"
 #include "game/player/GameManager.h"
 #include "game/player/Game_controller.h"
 
@@ -69,6 +70,7 @@ void TimeManager::Update() {
 }
 
 void TimeManager::Game_Fail(FailCause cause) {
+    DayOutcome::current().markLost();
     if (!failing_) failCause = cause;
     failing_ = true;
     GameManager::gameStart = false;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/Names.h"
 #include "game/levels/Mission_objective.h"
 #include "game/levels/TimeManager.h"
 #include "game/menu/MenuController.h"
@@ -24,7 +25,7 @@ using engine::GameObject;
 using engine::Log;
 
 namespace {
-constexpr int kMenuScene = 0;
+constexpr int kMenuScene = days::Menu;
 
 bool musicOn() { return engine::Prefs::getInt(keys::musicState, 0) == 0; }
 }  // namespace

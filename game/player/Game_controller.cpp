@@ -15,11 +15,12 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Joystick.h"
 #include "engine/visual/Camera.h"
+#include "game/Names.h"
 #include "game/levels/Level_failed.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Looping_soundEffects.h"
-#include "game/watchers/Neighbour_controller.h"
 #include "game/state/Keys.h"
+#include "game/watchers/Neighbour_controller.h"
 
 namespace game {
 
@@ -36,8 +37,8 @@ constexpr int kHandTools = 3;
 constexpr int kBinoculars = 3;
 constexpr int kPickLock = 4;
 
-bool isPickLockScene(int index) { return index == 3 || index == 5 || index == 10; }
-bool isNightScene(int index) { return index == 6 || index == 8; }
+bool isPickLockScene(int index) { return days::isPickLock(index); }
+bool isNightScene(int index) { return days::isNight(index); }
 }  // namespace
 
 // ---- lifecycle ------------------------------------------------------------------------------
@@ -100,9 +101,11 @@ void Game_controller::Update() {
     } else if (Pick_toEat) {
         setShown(Eat_Button, false, "Eat_Button");
     }
-    if (gameObject().scene().buildIndex() == 11) level11Probe(within(3.0f));
+    if (gameObject().scene().buildIndex() == days::Level11) level11Probe(within(3.0f));
     innerDoorProbe(within(3.0f));
     mainDoorProbe(within(4.0f));
+    noteDoorway();
+    highlight_.show(offeredThing());
 }
 
 void Game_controller::runCountdowns() {
@@ -346,6 +349,7 @@ void Game_controller::reflect(engine::Reflector& r) {
     r.field("Neighbour_Controls", Neighbour_Controls);
     r.field("Player_On_Floor", Player_On_Floor);
     r.field("blood_particles", blood_particles);
+    r.field("vehicleHit_view", vehicleHit_view);
     r.field("Gui_Controls", Gui_Controls);
     r.field("Failed_script", Failed_script);
     // Tools.

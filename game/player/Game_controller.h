@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/player/Look_highlight.h"
 
 namespace engine {
 class Camera;
@@ -138,6 +139,9 @@ public:
     engine::Ref<engine::GameObject> particle_effectsoverPeekpoint;
     engine::Ref<Neighbour_controller> Neighbour_Controls;
     int Player_On_Floor = 1;
+    // The view the player gets at once when a vehicle hits him, until the failed panel shows:
+    // the camera would otherwise end up inside the vehicle.
+    engine::Ref<engine::GameObject> vehicleHit_view;
     engine::Ref<engine::GameObject> blood_particles;
     engine::Ref<GamePlay_UiController> Gui_Controls;
     engine::Ref<Level_failed> Failed_script;
@@ -193,7 +197,25 @@ public:
     engine::Routine Tie_Rope();
     engine::Routine Door_Open_Sound();
     engine::Routine Close_Wait();
+    // Doors never trap, push or close on the player: a leaf that would open into him waits while
+    // he steps smoothly out of its way, and a door shuts only once he is clear of its swing.
+    engine::Routine Swing_Open_When_Clear(engine::Ref<engine::GameObject> door, engine::Ref<engine::Animator> anim);
+    engine::Routine Shut_When_Clear(int closer);
+    void shutDoor(int closer);
+    bool inDoorsWay(const engine::Ref<engine::GameObject>& door, float margin) const;
+    bool anotherDoorMayOpen(const engine::GameObject& door) const;
+    bool approaching(const engine::Ref<engine::GameObject>& door) const;
+    bool shutPending_ = false;     // a door is shutting and its close-wait is not over
+    bool throughDoorway_ = false;  // the player has stood in the open door's doorway since it opened
+    void noteDoorway();
+    // The thing whose button a look probe offers now (brightened while offered), or null.
+    engine::GameObject* offeredThing() const;
+    Look_highlight highlight_;
+    float bodyRadius() const;
     engine::Routine Main_Door_Sound();
+    engine::Routine Switch_routine();
+    engine::Routine Pick_lock_routine(engine::Ref<engine::GameObject> working);
+    engine::Routine Show_message(engine::Ref<engine::GameObject> message, bool vibrate);
 
     // Lifecycle.
     void Awake() override;

@@ -2,12 +2,13 @@
 // the food, taking the rope and tying the neighbour up.
 
 #include "engine/core/Engine.h"
-#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "engine/visual/Camera.h"
+#include "game/Names.h"
 #include "game/levels/CollectionManager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Game_controller.h"
@@ -18,7 +19,7 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-constexpr int kOilScene = 13;
+constexpr int kOilScene = days::Oil;
 
 void oneShot(engine::AudioSource* source, const engine::AudioClipPtr& clip) {
     if (source && clip) source->playOneShot(clip);
@@ -121,7 +122,7 @@ void Game_controller::OnclickPick_Explosive() {
     }
     carryInHand(*object, bodyOf(*object, rb_objecttoPick));
     setShown(Pick_Explosive, false, "Pick_Explosive");
-    if (object->compareTag("Explosivee") && ParticleeffectOverOverKey) ParticleeffectOverOverKey->setActive(false);
+    if (object->compareTag(tags::Explosive) && ParticleeffectOverOverKey) ParticleeffectOverOverKey->setActive(false);
     oneShot(Cartoon_eatingPickandDropSoundsource.get(), Pick_sound);
     Picked_Up = true;
 }
@@ -142,9 +143,9 @@ void Game_controller::OnclickPdrop() {
     object->setParent(nullptr);
     setShown(drop_button, false, "drop_button");
     startRoutine(Reset_PickandEat());
-    if (gameObject().scene().buildIndex() == kOilScene && object->compareTag("Banana")) startRoutine(Oil_Routine());
+    if (gameObject().scene().buildIndex() == kOilScene && object->compareTag(tags::Banana)) startRoutine(Oil_Routine());
     oneShot(Cartoon_eatingPickandDropSoundsource.get(), Drop_sound);
-    if (object->compareTag("Explosivee")) startRoutine(Explosion_Routine());
+    if (object->compareTag(tags::Explosive)) startRoutine(Explosion_Routine());
 }
 
 engine::Routine Game_controller::Oil_Routine() {

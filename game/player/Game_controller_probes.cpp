@@ -3,21 +3,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
+#include "game/Names.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
+#include "game/player/DoorSwing.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 
 namespace game {
 
 namespace {
-constexpr int kInnerDoorLayer = 10;
-constexpr int kMainDoorLayer = 11;
-constexpr int kPeekLayer = 13;
-constexpr int kCollectableLayer = 18;
-constexpr int kLockableLeafLayer = 19;
+constexpr int kInnerDoorLayer = layers::InnerDoor;
+constexpr int kMainDoorLayer = layers::MainDoor;
+constexpr int kPeekLayer = layers::Peek;
+constexpr int kCollectableLayer = layers::Collectable;
+constexpr int kLockableLeafLayer = layers::LockableLeaf;
 
-bool isPickLockScene(int index) { return index == 3 || index == 5 || index == 10; }
+bool isPickLockScene(int index) { return days::isPickLock(index); }
 }  // namespace
 
 void Game_controller::reachProbe(const engine::RaycastHit* hit) {
@@ -100,13 +102,39 @@ void Game_controller::innerDoorProbe(const engine::RaycastHit* hit) {
         return;
     }
     if (hit->gameObject->layer() == kInnerDoorLayer) {
-        if (!Door_opened) {
+        // A door that stands open already is not offered again.
+        if (const DoorSwing* swing = hit->gameObject->getComponent<DoorSwing>(); swing && swing->isOpen()) {
+            setShown(open_button, false, "open_button");
+            return;
+        }
+        if (!Door_opened || anotherDoorMayOpen(*hit->gameObject)) {
             Door_toOpenClose = hit->gameObject;
             setShown(open_button, true, "open_button");
         }
         return;
     }
     setShown(open_button, false, "open_button");
+}
+
+engine::GameObject* Game_controller::offeredThing() const {
+    auto shown = [](const engine::Ref<engine::Button>& b) { return b && b->gameObject().activeInHierarchy(); };
+    if (shown(Pick_button) && !Picked_Up && Object_toPick) return Object_toPick.get();
+    if (openDoorBtn && openDoorBtn->activeInHierarchy() && doorToOpen) return doorToOpen.get();
+    if (pick_lock && pick_lock->activeInHierarchy() && locked_door) return locked_door.get();
+    if ((shown(open_button) || shown(open_mainGateButton) || shown(Peek_nutton)) && Door_toOpenClose)
+        return Door_toOpenClose.get();
+    return nullptr;
+}
+
+bool Game_controller::anotherDoorMayOpen(const engine::GameObject& door) const {
+    // With swings to go by, a door standing open elsewhere blocks no other one: a closed door
+    // that is at rest is offered, one that stands open is not (it is open already). Only a door
+    // in motion holds the others back.
+    const DoorSwing* swing = door.getComponent<DoorSwing>();
+    if (!swing || swing->isOpen() || swing->swinging()) return false;
+    if (shutPending_ || !Door_toOpenClose || Door_toOpenClose->layer() != kInnerDoorLayer) return false;
+    const DoorSwing* current = Door_toOpenClose->getComponent<DoorSwing>();
+    return current && current != swing && !current->swinging();
 }
 
 void Game_controller::mainDoorProbe(const engine::RaycastHit* hit) {

@@ -11,6 +11,7 @@ public:
     static constexpr int MenuScene = 0;
     static constexpr int LastContinueScene = 11;  // the continue target is clamped to 0..11
     static constexpr int FinalHouse = 10;         // "RobbedHouses" at which the game is complete
+    static constexpr int DefaultXpAward = 25;     // experience for a cleared day unless the scene sets another
 
     // "Day # " followed by the number in plain decimal: dayText(5) is "Day # 5".
     static std::string dayText(long long number);

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/levels/TimeManager.h"
 #include "game/watchers/Facing.h"
+#include "game/Names.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ float Dog::clipLength(const std::string& clip) const {
 }
 
 void Dog::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().name() != "Player") return;
+    if (other.gameObject().name() != objects::Player) return;
     if (auto* voice = gameObject().getComponent<engine::AudioSource>()) {
         if (!voice->isPlaying() && Bark_clip) voice->playOneShot(Bark_clip);
     } else {
@@ -42,7 +43,7 @@ void Dog::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine Dog::Run_Dog_towards_Player() {
-    engine::Ref<engine::GameObject> player = engine::scene::find("Player");
+    engine::Ref<engine::GameObject> player = engine::scene::find(objects::Player);
     for (;;) {
         engine::Animator* a = gameObject().getComponent<engine::Animator>();
         if (!a || !a->getBool("run")) break;

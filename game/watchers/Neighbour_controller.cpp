@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/Names.h"
 #include "game/player/Game_controller.h"
 #include "game/watchers/Facing.h"
 #include "game/watchers/Neighbour_animationController.h"
@@ -19,13 +20,13 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-constexpr int kInnerDoorLayer = 10;
-constexpr int kMainDoorLayer = 11;
-constexpr int kThrowableLayer = 9;
-constexpr int kPlainLayer = 0;
+constexpr int kInnerDoorLayer = layers::InnerDoor;
+constexpr int kMainDoorLayer = layers::MainDoor;
+constexpr int kThrowableLayer = layers::Throwable;
+constexpr int kPlainLayer = layers::Plain;
 constexpr int kDoorsSource = 2;
-constexpr int kClearByLookScene = 1;
-constexpr int kHitScene = 4;
+constexpr int kClearByLookScene = days::ClearedByLook;
+constexpr int kHitScene = days::Hit;
 
 int closerIndex(const std::string& name) {
     if (name == "Door0") return 0;
@@ -200,8 +201,8 @@ void Neighbour_controller::OnTriggerEnter(engine::Collider& other) {
         Dooris_closed = true;
     }
     hitOnDay4(volume);
-    if (volume.compareTag("Banana") || volume.compareTag("Oil")) isSlipped = true;
-    if (volume.compareTag("Floor_Number")) {
+    if (volume.compareTag(tags::Banana) || volume.compareTag(tags::Oil)) isSlipped = true;
+    if (volume.compareTag(tags::FloorNumber)) {
         if (const int floor = floorNumber(volume.name())) Neighbour_On_Floor = floor;
     }
 }
@@ -209,7 +210,7 @@ void Neighbour_controller::OnTriggerEnter(engine::Collider& other) {
 void Neighbour_controller::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject) return;
     hitOnDay4(*collision.gameObject);
-    if (collision.gameObject->compareTag("Banana")) isSlipped = true;
+    if (collision.gameObject->compareTag(tags::Banana)) isSlipped = true;
 }
 
 void Neighbour_controller::reflect(engine::Reflector& r) {

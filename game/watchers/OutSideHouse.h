@@ -4,6 +4,7 @@
 // landing in quick succession count once.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Names.h"
 
 namespace engine {
 class Text;
@@ -19,7 +20,7 @@ public:
     engine::Ref<engine::Text> Objectsto_ThrowText;  // may be empty
     int Number_Objectstothrow = 0;
 
-    static constexpr int kThrowableLayer = 9;
+    static constexpr int kThrowableLayer = layers::Throwable;
     static constexpr float kRest = 6.5f;
 
     void OnTriggerEnter(engine::Collider& other) override;

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "game/Names.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 #include "game/watchers/Facing.h"
@@ -18,8 +19,8 @@
 namespace game {
 
 namespace {
-constexpr int kHitScene = 4;
-bool isExplosionScene(int index) { return index == 8 || index == 13; }
+constexpr int kHitScene = days::Hit;
+bool isExplosionScene(int index) { return days::isExplosion(index); }
 }  // namespace
 
 float Searching_forPlayer::distanceToPlayer() const {
@@ -54,7 +55,7 @@ void Searching_forPlayer::Update() {
     if (glm::length(toward) < Facing::kEpsilon) return;
     engine::RaycastHit hit;
     if (!engine::Physics::raycast(from, glm::normalize(toward), hit, Playerfound_distance)) return;
-    if (!hit.gameObject->compareTag("Player") || Spotted) return;
+    if (!hit.gameObject->compareTag(tags::Player) || Spotted) return;
     if (gameObject().scene().buildIndex() == kHitScene && Neighbour_controls && Neighbour_controls->Neighbour_Hitted) {
         Spotted = false;
         return;
@@ -63,7 +64,7 @@ void Searching_forPlayer::Update() {
 }
 
 void Searching_forPlayer::sighting() {
-    if (engine::GameObject* player = engine::scene::findWithTag("Player")) Facing::face(transform(), player->transform().position());
+    if (engine::GameObject* player = engine::scene::findWithTag(tags::Player)) Facing::face(transform(), player->transform().position());
     if (Pause_Button) Pause_Button->interactable = false;
     else faults_.report(*this, "Pause_Button is empty; the pause stays usable after the sighting");
     if (Anim_Neighbour) startRoutine(Anim_Neighbour->Player_spotted());

@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/levels/TimeManager.h"
+#include "game/Names.h"
 
 namespace game {
 
 void cctvDetector::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().name() != "Player") return;
+    if (other.gameObject().name() != objects::Player) return;
     if (auto* alarm = gameObject().getComponent<engine::AudioSource>()) {
         if (!alarm->isPlaying()) alarm->play();
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/Names.h"
 
 namespace game {
 
@@ -11,11 +12,11 @@ void dogTriggerHandler::detection(bool on) {
 }
 
 void dogTriggerHandler::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().compareTag("Player")) detection(false);
+    if (other.gameObject().compareTag(tags::Player)) detection(false);
 }
 
 void dogTriggerHandler::OnTriggerExit(engine::Collider& other) {
-    if (other.gameObject().compareTag("Player")) detection(true);
+    if (other.gameObject().compareTag(tags::Player)) detection(true);
 }
 
 void dogTriggerHandler::reflect(engine::Reflector& r) { r.field("dog", dog); }

@@ -9,9 +9,11 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/player/Door.h"
+#include "game/player/DoorSwing.h"
 #include "scenes/kit/DoorAnimations.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
+#include "game/Names.h"
 
 namespace scenes::kit::doors {
 
@@ -67,6 +69,13 @@ void leafParts(Scene& s, GameObject& g, float width, float height, engine::Color
     }
 }
 
+// What the leaf sweeps as it opens: kept clear of the player, and the leaf never shoves him.
+void swingOf(GameObject& leaf, float width, float openYaw) {
+    auto& swing = leaf.addComponent<game::DoorSwing>();
+    swing.width = width;
+    swing.openYaw = openYaw;
+}
+
 }  // namespace
 
 GameObject& inner(Scene& s, const std::string& name, GameObject* parent, const WallOpening& at, bool swingAcross,
@@ -75,6 +84,7 @@ GameObject& inner(Scene& s, const std::string& name, GameObject* parent, const W
     const Frame f = frameFor(at, swingAcross, width);
     GameObject& leaf = group(s, name, parent, f.hinge, f.yaw);
     leafParts(s, leaf, width, at.height - 0.02f, color, kInnerDoorLayer);
+    swingOf(leaf, width, -90.0f);
     auto& anim = leaf.addComponent<engine::Animator>();
     anim.setController(DoorAnimations::innerOpen());
     anim.setEnabled(false);
@@ -93,6 +103,7 @@ GameObject& lockable(Scene& s, const std::string& name, GameObject* parent, cons
     anim.setEnabled(false);
     GameObject& leaf = s.createObject("Leaf", &door);
     leafParts(s, leaf, width, at.height - 0.02f, color, kLockableLeafLayer);
+    swingOf(leaf, width, -95.0f);
     // A brass lock plate shows it can be locked.
     GameObject& plate = s.createObject(name + "_lock", &leaf);
     plate.transform().setLocalPosition({width - 0.1f, 0.88f, 0});
@@ -111,6 +122,7 @@ GameObject& main(Scene& s, const std::string& name, GameObject* parent, const Wa
     anim.setEnabled(false);
     GameObject& leaf = s.createObject("Leaf", &door);
     leafParts(s, leaf, width, at.height - post - 0.02f, color, kMainDoorLayer);
+    swingOf(leaf, width, -95.0f);
     GameObject& glassPane = s.createObject(name + "_window", &leaf);
     glassPane.transform().setLocalPosition({width * 0.5f, at.height * 0.78f, 0});
     meshOn(glassPane, MeshShape::Box, {0, 0, 0}, {width * 0.4f, 0.3f, 0.07f}, palette::glass);
@@ -209,7 +221,7 @@ Slab besideDoorway(const WallOpening& at, float distance, float depth) {
 }
 
 GameObject& closeColliders(Scene& s, GameObject* parent, const std::array<Slab, 4>& volumes) {
-    GameObject& g = group(s, "close_colliders", parent);
+    GameObject& g = group(s, std::string(game::objects::CloseColliders), parent);
     static const char* names[4] = {"Door0", "Door01", "Door02", "Door03"};
     for (int i = 0; i < 4; ++i) volume(s, names[i], &g, volumes[i].center, volumes[i].size);
     g.setActive(false);

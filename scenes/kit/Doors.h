@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/Names.h"
 #include "scenes/kit/WallOpening.h"
 
 namespace engine {
@@ -22,10 +23,10 @@ namespace scenes::kit::doors {
 using engine::GameObject;
 using engine::Scene;
 
-inline constexpr int kInnerDoorLayer = 10;
-inline constexpr int kMainDoorLayer = 11;
-inline constexpr int kPeekLayer = 13;
-inline constexpr int kLockableLeafLayer = 19;
+inline constexpr int kInnerDoorLayer = game::layers::InnerDoor;
+inline constexpr int kMainDoorLayer = game::layers::MainDoor;
+inline constexpr int kPeekLayer = game::layers::Peek;
+inline constexpr int kLockableLeafLayer = game::layers::LockableLeaf;
 
 // The leaf of an inner door, its origin on the hinge, its Animator switched off.
 GameObject& inner(Scene& s, const std::string& name, GameObject* parent, const WallOpening& at, bool swingAcross,

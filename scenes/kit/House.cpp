@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/Names.h"
+#include "engine/physics/Collider.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 
@@ -203,6 +205,10 @@ GameObject& House::stairs(const std::string& name, Vec2 foot, Vec2 direction, fl
         tilted(scene_, name + "_baluster" + std::to_string(i), &g, MeshShape::Box,
                local({width * 0.5f, rise * f + 0.5f, run * f}), {0.05f, 0.95f, 0.05f}, {0, yaw, 0}, palette::darkWood);
     }
+    // The open side is solid from the floor to the handrail: nobody walks into the closed side
+    // under the flight (the eyes would be inside it) or steps off the flight past the rail.
+    GameObject& side = group(scene_, name + "_side", &g, local({width * 0.5f - 0.02f, (rise + 1.0f) * 0.5f, run * 0.5f}), yaw);
+    side.addComponent<engine::BoxCollider>().size = {0.1f, rise + 1.0f, run};
     return g;
 }
 
@@ -265,10 +271,10 @@ GameObject& House::floorMarker(int storey, Area a, float margin) {
     // From just under the storey's floor to well under the next one: a player standing on the
     // floor above must not touch this storey's marker with his feet.
     const float lo = -0.1f, hi = storeyHeight_ - 0.4f;
-    GameObject& g = volume(scene_, "Floor_" + std::to_string(storey), root_,
+    GameObject& g = volume(scene_, std::string(game::objects::FloorMarkerPrefix) + std::to_string(storey), root_,
                            at((a.x0 + a.x1) * 0.5f, (a.z0 + a.z1) * 0.5f, storey, (lo + hi) * 0.5f),
                            {a.x1 - a.x0 + 2 * margin, hi - lo, a.z1 - a.z0 + 2 * margin});
-    g.setTag("Floor_Number");
+    g.setTag(std::string(game::tags::FloorNumber));
     return g;
 }
 

@@ -138,6 +138,8 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.timerWarning = &warning;
     h.countdownText = &label(s, "Countdown_text", &play, kTop, {0, -170}, {200, 50}, "", 40, palette::butter,
                              TextAlign::Center, true);
+    h.clearSeconds = &label(s, "Clear_seconds", &play, kTop, {0, -230}, {200, 56}, "", 44, palette::uiGreen,
+                            TextAlign::Center, true);
 
     // The price label of the reach probe.
     GameObject& price = panel(s, "cashPriceText", &play, kCentre, {0, -120}, {260, 100}, palette::uiDark, "rounded");
@@ -159,6 +161,10 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.nightVision = &roundButton(s, "night_vision_btn", &play, kTopRight, {-48, -204}, kEdgeButton, "binoculars", kTool);
     h.nightVisionLock = &lockOverlay(s, "Night_vision_lock", h.nightVision->gameObject());
     h.nightVision->interactable = false;
+    // The locks take a tap: it says which tool to get.
+    h.nightVisionLock->addComponent<engine::Button>();
+    h.switchWeaponsLock = &lockOverlay(s, "Switch_weapons_lock", h.switchWeapons->gameObject());
+    h.switchWeaponsLock->addComponent<engine::Button>();
     h.runToggle = &roundButton(s, "Run_toggle", &play, kLeft, {48, 20}, kEdgeButton, "walk", kButtonDark, "WALK");
     h.runIcon = h.runToggle->gameObject().findChild("Run_toggle_icon")->getComponent<engine::Image>();
     for (engine::Button* b : {h.pause, h.objectiveButton, h.switchWeapons, h.nightVision, h.runToggle}) {
@@ -189,6 +195,18 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.tieRope = &hidden(roundButton(s, "Drop_Rope", &play, kBottomRight, kSlotOffer, 112, "rope", palette::uiRed, "TIE UP"));
     h.drop = &hidden(roundButton(s, "drop_button", &play, kBottomRight, kSlotDrop, 104, "drop", kAction, "DROP"));
 
+    // The keys: E (gamepad A) presses the first of these on show, Esc (Start) resumes when paused,
+    // else pauses; losing the window's focus pauses.
+    int order = 0;
+    for (engine::Button* b : {h.pick, h.eat, h.pickKey, h.openCase, h.openDoor, h.openMain, h.peek, h.openLockable,
+                              h.pickBanana, h.pickExplosive, h.pickRope, h.tieRope, h.drop}) {
+        b->hotkey = engine::Button::Hotkey::Action;
+        b->hotkeyOrder = order++;
+    }
+    h.pause->hotkey = engine::Button::Hotkey::Back;
+    h.pause->hotkeyOrder = 1;
+    h.pause->clickOnFocusLoss = true;
+
     // Messages.
     GameObject& working = panel(s, "Pick_lock_working", &play, kCentre, {0, -40}, {420, 90}, palette::uiDark, "rounded");
     icon(s, "Pick_lock_working_icon", &working, {0, 0.5f}, {50, 0}, {52, 52}, "picklock", palette::butter);
@@ -200,6 +218,11 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
           palette::white);
     lampPopup.setActive(false);
     h.lampPopup = &lampPopup;
+    GameObject& binocularsPopup = panel(s, "Binoculars_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
+    label(s, "Binoculars_popup_text", &binocularsPopup, kCentre, {0, 0}, {620, 76}, "Buy the binoculars in the shop to see.",
+          28, palette::white);
+    binocularsPopup.setActive(false);
+    h.binocularsPopup = &binocularsPopup;
     GameObject& popup = panel(s, "not_enough_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
     label(s, "not_enough_popup_text", &popup, kCentre, {0, 0}, {620, 76}, "", 28, palette::white);
     popup.setActive(false);
@@ -212,6 +235,8 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.pausePanel = &pausePanel;
     label(s, "Pause_title", card, kTop, {0, -60}, {400, 60}, "Paused", 46, palette::uiInk, TextAlign::Center, true);
     h.resume = &pillButton(s, "Resume_button", card, kCentre, {0, 50}, {360, 78}, "Resume", palette::uiGreen, "play");
+    h.resume->hotkey = engine::Button::Hotkey::Back;
+    h.resume->hotkeyOrder = 0;
     h.restart = &pillButton(s, "Restart_button", card, kCentre, {0, -45}, {360, 78}, "Restart", palette::uiBlue, "restart");
     h.home = &pillButton(s, "Home_button", card, kCentre, {0, -140}, {360, 78}, "Home", palette::uiGrey, "home");
     h.instructionsButton = &roundButton(s, "Instructions_button", card, kTopRight, {-50, -50}, 64, "info", palette::uiAccent);
@@ -254,6 +279,13 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.closeInstructions = &pillButton(s, "Instructions_close", card, kBottom, {0, 60}, {260, 74}, "Got it", palette::uiGreen, "check");
     help.setActive(false);
 
+    // ---- the view after a vehicle hit, until the failed panel ------------------------------
+    GameObject& hitView = shade(s, "Vehicle_hit_view", &canvas, Color::rgb(0x2a0a0c, 0.97f));
+    label(s, "Vehicle_hit_text", &hitView, kCentre, {0, 0}, {900, 80}, game::failReason(game::FailCause::Vehicle), 44,
+          palette::white, TextAlign::Center, true);
+    hitView.setActive(false);
+    h.vehicleHitView = &hitView;
+
     // ---- the end screens -----------------------------------------------------------------
     GameObject& failed = screen(s, "Failed_panel", &canvas, {600, 440}, palette::uiCard, &card);
     h.failedPanel = &failed;
@@ -293,6 +325,15 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.clearedNext = &pillButton(s, "Cleared_next", card, kBottom, {215, 64}, {200, 72}, "Next", palette::uiGreen, "next");
     cleared.setActive(false);
 
+    // Over everything, so a second clear shows it on top of the cleared panel.
+    GameObject& achieved = panel(s, "Objective_achieved", &canvas, kTop, {0, -150}, {640, 120}, palette::uiCard);
+    achieved.getComponent<engine::Image>()->raycastTarget = false;
+    icon(s, "Objective_achieved_icon", &achieved, kLeft, {60, 0}, {64, 64}, "check", palette::uiGreen);
+    h.objectiveAchievedText = &label(s, "Objective_achieved_text", &achieved, kCentre, {40, 0}, {520, 100}, "", 40,
+                                     palette::uiInk, TextAlign::Center, true);
+    achieved.setActive(false);
+    h.objectiveAchieved = &achieved;
+
     ui.gameplay_panels = {&play, &pausePanel};
     ui.Mission_objective = &mission;
     ui.Mission_objective_dubara = &again;
@@ -304,6 +345,10 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     ui.cashPriceText = &price;
     ui.not_enough_popup = &popup;
     ui.resultPanels = {&failed, &timeUp, &cleared};
+    // The message popup answers the result panels too (the double button's advert): it sits over
+    // every panel rather than inside the play panel, which they hide.
+    popup.setParent(&canvas, false);
+    popup.getComponent<engine::Image>()->raycastTarget = false;
     return h;
 }
 

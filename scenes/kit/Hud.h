@@ -38,6 +38,8 @@ struct Hud {
     engine::GameObject* failedPanel = nullptr;
     engine::GameObject* timeUpPanel = nullptr;
     engine::GameObject* clearedPanel = nullptr;
+    engine::GameObject* objectiveAchieved = nullptr;  // the card typed out before the cleared panel
+    engine::GameObject* vehicleHitView = nullptr;  // shown at once on a vehicle hit
 
     // Movement.
     engine::GameObject* movementRig = nullptr;  // Third_Person_Controller
@@ -70,6 +72,8 @@ struct Hud {
     engine::GameObject* pickLockLock = nullptr;
     engine::GameObject* pickLockWorking = nullptr;
     engine::GameObject* lampPopup = nullptr;
+    engine::GameObject* switchWeaponsLock = nullptr;  // shown while no hand tool is owned; a tap asks for the lamp
+    engine::GameObject* binocularsPopup = nullptr;
 
     // Labels and counters.
     engine::GameObject* priceLabel = nullptr;  // "cashPriceText"
@@ -82,6 +86,8 @@ struct Hud {
     engine::GameObject* timerDisplay = nullptr;
     engine::Text* timerText = nullptr;
     engine::GameObject* timerWarning = nullptr;
+    engine::Text* clearSeconds = nullptr;           // seconds left before the cleared panel
+    engine::Text* objectiveAchievedText = nullptr;  // typed out on the card
     engine::Text* clearedCash = nullptr;
     engine::Text* clearedItems = nullptr;
     engine::Text* clearedXp = nullptr;

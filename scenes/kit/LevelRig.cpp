@@ -8,18 +8,23 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/levels/AddCashSplashAnim.h"
 #include "game/levels/CollectionManager.h"
+#include "game/levels/Level_cleared.h"
 #include "game/levels/Level_failed.h"
+#include "game/levels/Mission_objective.h"
 #include "game/levels/PrefabManager.h"
 #include "game/levels/TimeManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
 #include "game/player/Sound_controller.h"
+#include "scenes/kit/AdvertBreak.h"
 #include "scenes/kit/DoorAnimations.h"
+#include "scenes/kit/LockWhileDisabled.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/StartBindings.h"
@@ -58,6 +63,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     L.scene = &s;
     L.player = PlayerRig::build(s, setup.start, setup.yaw);
     L.hud = Hud::build(s, setup.objective);
+    L.hud.objectiveScript->dayTitle = setup.title;
     GameObject& body = *L.player.body;
     GameObject& canvas = *L.hud.canvas;
     Hud& h = L.hud;
@@ -76,6 +82,37 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     failed.Sound_controls = L.sounds;
     failed.Failed_reason = h.failedReason;
     L.failed = &failed;
+
+    // The cleared flow: its two sources (typing, then the bubbles' switch) on the body itself.
+    auto& typing = body.addComponent<engine::AudioSource>();
+    typing.clip = engine::AudioLibrary::get("typewriter_tick");
+    auto& bubbleSwitch = body.addComponent<engine::AudioSource>();
+    bubbleSwitch.clip = engine::AudioLibrary::get("bubbles");
+    GameObject& bubbles = s.createObject("Bubble_particles", L.player.eyes);
+    bubbles.transform().setLocalPosition({0, -0.3f, 1.6f});
+    auto& fx = bubbles.addComponent<engine::ParticleEffect>();
+    fx.playOnAwake = false;
+    fx.loop = false;
+    fx.duration = 1.2f;
+    fx.rate = 60.0f;
+    fx.lifetime = 1.6f;
+    fx.speed = 0.8f;
+    fx.size = 0.12f;
+    fx.spread = 0.9f;
+    fx.color = engine::Color{0.75f, 0.9f, 1.0f, 0.8f};
+    bubbles.setActive(false);
+    auto& cleared = body.addComponent<game::Level_cleared>();
+    cleared.Call_clearafterT = setup.clearAfter;
+    cleared.Timer_toBe_displayed = h.clearSeconds;
+    cleared.Bubble_particlesOnclear = fx;
+    cleared.Objective_achieved = h.objectiveAchieved;
+    cleared.Animatedtext_tobeDisplayed = h.objectiveAchievedText;
+    cleared.Char_array = setup.achieved;
+    cleared.speed = 0.05f;
+    cleared.Cleared_panel = h.clearedPanel;
+    cleared.Third_Person_Controller = h.movementRig;
+    cleared.Sound_controls = L.sounds;
+    L.cleared = &cleared;
 
     if (setup.timerSeconds > 0) {
         GameObject& timerObject = s.createObject("TimeManager");
@@ -156,6 +193,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     gc.switch_weapons_child_sprite = h.weaponIcon;
     gc.Time_text = h.countdownText;
     gc.Failed_script = &failed;
+    gc.vehicleHit_view = h.vehicleHitView;
     gc.PlayertoOpen_mainDoor = setup.mainDoorOpens;
     gc.NeedtoPeek_first = setup.peekFirst;
     gc.open_controller_0 = DoorAnimations::innerOpen();
@@ -197,6 +235,9 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     for (const auto& [button, op] : actions) button->bind(body, kPlayer, op);
     h.nightVision->bind(body, kPlayer, "Activate_Night_Vision", {h.nightVisionEffect->name()});
     h.pickLock->getComponent<Button>()->bind(body, kPlayer, "Open_door_using_pick_lock", {h.pickLockWorking->name()});
+    h.nightVisionLock->getComponent<Button>()->bind(body, kPlayer, "Purchase_Binoculors", {h.binocularsPopup->name()});
+    h.switchWeaponsLock->getComponent<Button>()->bind(body, kPlayer, "Display_unlock_lamp_message");
+    h.switchWeaponsLock->addComponent<LockWhileDisabled>().button = h.switchWeapons;
 
     h.pause->bind(canvas, kHud, "gameplay_buttons", {"3"});
     h.resume->bind(canvas, kHud, "gameplay_buttons", {"1"});
@@ -221,6 +262,9 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     drop.player = &gc;
     drop.button = &h.drop->gameObject();
     drop.attachTo(*h.drop);
+
+    // The advert caller, for a day started without the menu (one kept from the menu wins).
+    AdvertBreak::buildCaller(s);
     return L;
 }
 

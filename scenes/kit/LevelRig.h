@@ -1,6 +1,6 @@
 #pragma once
 // Everything a level holds besides its house: the player rig, the HUD, the level's flow (the
-// failed flow, the level timer when the day has one, the cash collector with its splash template,
+// cleared flow on the player, the failed flow, the level timer when the day has one, the cash collector with its splash template,
 // the game-start holder, the stop-all-sounds holder, the music) and the drop offer, with every
 // button bound to the operation it calls and every reference between them set. The level then
 // builds its house and sets the house's references on the controller; `offer` adds the offer zones.
@@ -19,6 +19,7 @@ class Scene;
 namespace game {
 class CollectionManager;
 class GameManager;
+class Level_cleared;
 class Level_failed;
 class PrefabManager;
 class Sound_controller;
@@ -31,6 +32,7 @@ class LevelRig {
 public:
     struct Setup {
         std::string objective;             // typed out on the objective screen
+        std::string title;                 // over it; empty: "Day # " and the scene's number
         engine::Vec3 start{0, 0, 0};       // the player's feet
         float yaw = 0.0f;                  // and where he faces
         float timerSeconds = 0.0f;         // more than 0: a level timer of that many seconds
@@ -39,6 +41,8 @@ public:
         bool mainDoorOpens = true;         // PlayertoOpen_mainDoor
         bool peekFirst = false;            // NeedtoPeek_first
         bool nightVision = false;          // show the night-vision button (locked until the scene's set-up says)
+        float clearAfter = 4.0f;           // seconds from a clear to the cleared panel
+        std::string achieved = "Objective achieved!";  // typed out on the card before it
     };
 
     static LevelRig build(engine::Scene& s, const Setup& setup);
@@ -55,6 +59,7 @@ public:
     PlayerRig player;
     Hud hud;
     game::Level_failed* failed = nullptr;
+    game::Level_cleared* cleared = nullptr;  // on the player's body
     game::TimeManager* timer = nullptr;  // null when the day has no timer
     game::CollectionManager* cash = nullptr;
     game::PrefabManager* prefabs = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/visual/Camera.h"
+#include "game/Names.h"
 #include "game/player/Game_controller.h"
 
 namespace scenes::kit {
@@ -13,9 +14,9 @@ using engine::GameObject;
 
 namespace {
 bool isPlayer(const engine::Collider& other) {
-    if (other.gameObject().compareTag("Player")) return true;
+    if (other.gameObject().compareTag(game::tags::Player)) return true;
     const engine::Rigidbody* body = other.attachedRigidbody();
-    return body && body->gameObject().compareTag("Player");
+    return body && body->gameObject().compareTag(game::tags::Player);
 }
 
 bool present(const engine::Ref<GameObject>& g) { return g && !g->destroyed(); }
@@ -26,9 +27,10 @@ GameObject* OfferZone::carried() const {
     if (!p) return nullptr;
     const engine::Camera* eyes = p->gameObject().getComponentInChildren<engine::Camera>();
     if (!eyes) return nullptr;
-    // What the hands hold hangs under the eyes with its own rigid body.
+    // What the hands hold hangs under the eyes with its own rigid body; taken valuables hang
+    // there too, switched off.
     for (GameObject* c : eyes->gameObject().children())
-        if (!c->destroyed() && c->getComponent<engine::Rigidbody>()) return c;
+        if (!c->destroyed() && c->activeSelf() && c->getComponent<engine::Rigidbody>()) return c;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
+#include "game/Names.h"
 #include "game/player/Game_controller.h"
 #include "game/player/Looping_soundEffects.h"
 #include "scenes/kit/Palette.h"
@@ -105,8 +106,8 @@ engine::AnimatorControllerPtr PlayerRig::handsController() {
 
 PlayerRig PlayerRig::build(engine::Scene& s, Vec3 feet, float yaw) {
     PlayerRig rig;
-    GameObject& body = group(s, "Player", nullptr, feet, yaw);
-    body.setTag("Player");
+    GameObject& body = group(s, std::string(game::objects::Player), nullptr, feet, yaw);
+    body.setTag(std::string(game::tags::Player));
     auto& capsule = body.addComponent<engine::CapsuleCollider>();
     capsule.radius = 0.3f;
     capsule.height = 1.8f;
@@ -117,7 +118,7 @@ PlayerRig PlayerRig::build(engine::Scene& s, Vec3 feet, float yaw) {
     rig.body = &body;
     rig.rigidbody = &rb;
 
-    GameObject& eyes = s.createObject("Main Camera", &body);
+    GameObject& eyes = s.createObject(std::string(game::objects::Eyes), &body);
     eyes.setTag("MainCamera");
     eyes.transform().setLocalPosition({0, kEyeHeight, 0});
     auto& cam = eyes.addComponent<engine::Camera>();

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/visual/MeshRenderer.h"
+#include "game/Names.h"
 #include "game/player/CollectableScript.h"
 #include "scenes/kit/DoorAnimations.h"
 #include "scenes/kit/ItemCatalog.h"
@@ -194,7 +195,7 @@ CaseParts caseBox(Scene& s, const std::string& name, GameObject* parent, Vec3 at
 
 GameObject& banana(Scene& s, const std::string& name, GameObject* parent, Vec3 at) {
     GameObject& root = group(s, name, parent, at);
-    root.setTag("Banana");
+    root.setTag(std::string(game::tags::Banana));
     const Color yellow = Color::rgb(0xf4d03f);
     part(s, root, "middle", MeshShape::Capsule, {0, 0.04f, 0}, {0.06f, 0.12f, 0.06f}, yellow, {0, 0, 90});
     part(s, root, "left", MeshShape::Capsule, {-0.09f, 0.06f, 0}, {0.055f, 0.1f, 0.055f}, yellow, {0, 0, 60});
@@ -211,7 +212,7 @@ GameObject& banana(Scene& s, const std::string& name, GameObject* parent, Vec3 a
 ExplosiveParts explosive(Scene& s, const std::string& name, GameObject* parent, Vec3 at) {
     ExplosiveParts e;
     GameObject& root = group(s, name, parent, at);
-    root.setTag("Explosivee");
+    root.setTag(std::string(game::tags::Explosive));
     auto& box = root.addComponent<engine::BoxCollider>();
     box.size = {0.26f, 0.3f, 0.16f};
     box.center = {0, 0.15f, 0};
@@ -296,7 +297,7 @@ TieParts trainingFigure(Scene& s, const std::string& name, GameObject* parent, V
 
 GameObject& oilSlick(Scene& s, const std::string& name, GameObject* parent, Vec3 at) {
     GameObject& root = group(s, name, parent, at);
-    root.setTag("Oil");
+    root.setTag(std::string(game::tags::Oil));
     part(s, root, "pool", MeshShape::Cylinder, {0, 0.01f, 0}, {1.1f, 0.015f, 0.8f}, Color::rgb(0x2d2a1e, 0.85f));
     part(s, root, "sheen", MeshShape::Cylinder, {0.12f, 0.018f, -0.05f}, {0.4f, 0.01f, 0.25f}, Color::rgb(0x6a5d8a, 0.7f));
     auto& box = root.addComponent<engine::BoxCollider>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/Names.h"
 
 namespace engine {
 class AudioSource;
@@ -19,7 +20,7 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec3;
 
-inline constexpr int kCollectableLayer = 18;
+inline constexpr int kCollectableLayer = game::layers::Collectable;
 
 // A collectable of catalogue kind `itemNo`, named after the kind unless `name` is given, worth the
 // kind's price unless `price` is 0 or more. Standing kinds stand with the middle of their base on

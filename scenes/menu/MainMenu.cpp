@@ -10,7 +10,6 @@
 #include "engine/visual/Camera.h"
 #include "engine/visual/Light.h"
 #include "engine/visual/MeshRenderer.h"
-#include "game/ads/AdsCallerManager.h"
 #include "game/menu/MenuController.h"
 #include "scenes/kit/AdvertBreak.h"
 #include "scenes/kit/Palette.h"
@@ -152,8 +151,8 @@ void MainMenu::build(engine::Scene& s) {
     menu::buildSettingScreens(m);
     menu::buildNotificationBox(m);
 
-    // Created in the first scene that holds one and kept from then on; a later copy removes itself.
-    if (!game::AdsCallerManager::instance) kit::AdvertBreak::buildCaller(s);
+    // Kept from the first scene that holds one; a later copy removes itself.
+    kit::AdvertBreak::buildCaller(s);
 }
 
 }  // namespace scenes

@@ -29,7 +29,7 @@ void buildLevelScreens(MenuBuild& m) {
 
     // ---- levels ----
     GameObject* levels = nullptr;
-    GameObject& card = screenCard(s, "LevelsScreen", &m.canvas, {1040, 600}, "Choose a day", &levels);
+    GameObject& card = screenCard(s, "LevelsScreen", &m.canvas, {1040, 580}, "Choose a day", &levels);
     c.allScreens.emplace_back(levels);
     c.Levels_screen = Ref<GameObject>(levels);
     onMenu(roundButton(s, "Levels_back", &card, kTopLeft, {14, -14}, 62, "back", colors::slot), m.controllerObject,
@@ -56,8 +56,8 @@ void buildLevelScreens(MenuBuild& m) {
         });
         c.Levels_buttons.emplace_back(&b);
         GameObject& lock = filling(s, name + "_lock", &slot);
-        auto& lockImage = imageOn(lock, "rounded", Color::rgb(0x0b0f18, 0.72f), false);
-        icon(s, name + "_lock_icon", &lock, kCentre, {0, 0}, {50, 50}, "lock", colors::ink);
+        auto& lockImage = imageOn(lock, "rounded", Color::rgb(0x0b0f18, 0.55f), false);
+        icon(s, name + "_lock_icon", &lock, kTopRight, {-22, -22}, {34, 34}, "lock", colors::gold);
         c.Locked_Textures.emplace_back(&lockImage);
     }
 

@@ -47,7 +47,7 @@ void buildSettingScreens(MenuBuild& m) {
     game::MenuController& c = m.controller;
 
     GameObject* settings = nullptr;
-    GameObject& card = screenCard(s, "SettingScreen", &m.canvas, {1000, 620}, "Settings", &settings);
+    GameObject& card = screenCard(s, "SettingScreen", &m.canvas, {1000, 520}, "Settings", &settings);
     c.allScreens.emplace_back(settings);
     onMenu(closeButton(s, "Settings_close", card), m.controllerObject, "Hide_A_Screen", "SettingScreen");
     auto& desktop = settings->addComponent<game::DesktopSettings>();
@@ -77,7 +77,7 @@ void buildSettingScreens(MenuBuild& m) {
         Ref<engine::Image>(fullButton.gameObject().findChild("Fullscreen_button_icon")->getComponent<engine::Image>());
 
     // Pages, and the two buttons that change the saved state, on the right.
-    onMenu(pillButton(s, "RateUs_button", &card, kTopRight, {-190, -120}, {300, 66}, "Rate us", colors::gold, "star"),
+    onMenu(pillButton(s, "RateUs_button", &card, kTopRight, {-190, -120}, {300, 66}, "Rate us", colors::green, "star"),
            m.controllerObject, "OnclickRateUs");
     const char* social[] = {"f", "t", "ig"};
     for (int i = 0; i < 3; ++i) {

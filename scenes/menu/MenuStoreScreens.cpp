@@ -91,7 +91,7 @@ void buildStoreScreens(MenuBuild& m) {
     for (int i = 0; i < 5; ++i) {
         const Tool& t = kTools[i];
         const std::string name = std::string("Tool_") + std::to_string(i);
-        GameObject& card = panel(s, name, &shop, kCentre, {-440 + 220 * static_cast<float>(i), -20}, {200, 340}, colors::cardLight,
+        GameObject& card = panel(s, name, &shop, kCentre, {-440 + 220 * static_cast<float>(i), 0}, {200, 340}, colors::cardLight,
                                  "rounded");
         card.getComponent<engine::Image>()->raycastTarget = false;
         GameObject& disc = panel(s, name + "_disc", &card, kTop, {0, -90}, {130, 130}, colors::slot, "circle");
@@ -109,6 +109,9 @@ void buildStoreScreens(MenuBuild& m) {
         manager.cashPrices.push_back(t.price);
     }
 
+    pillButton(s, "Bare_hands_button", &shop, kBottom, {0, 42}, {300, 56}, "Bare hands", colors::slot, "hand")
+        .bind(*shopScreen, "ShopManager", "Bare_Hands_Set");
+
     // ---- inventory ----
     GameObject* inventory = nullptr;
     GameObject& ic = screenCard(s, "InventoryScreen", &m.canvas, {1200, 640}, "Inventory", &inventory);
@@ -119,7 +122,8 @@ void buildStoreScreens(MenuBuild& m) {
         const int col = k.number % 10, row = k.number / 10;
         const std::string name = "Inventory_slot_" + std::to_string(k.number);
         GameObject& slot = panel(s, name, &ic, kTop, {-513 + 114 * static_cast<float>(col), -160 - 120 * static_cast<float>(row)},
-                                 {104, 110}, colors::slot, "rounded");
+                                 {104, 110}, colors::slot, "");
+        slot.getComponent<engine::Image>()->cornerRadius = 14;  // flat: forty shadows cost a frame
         GameObject& picture = element(s, name + "_picture", &slot, kCentre, {0, 12}, {72, 72});
         imageOn(picture, pictureOf(k.look), k.main, false);
         label(s, name + "_count", &slot, kBottom, {0, 14}, {100, 26}, "x 0", 20, colors::ink, TextAlign::Center, true);

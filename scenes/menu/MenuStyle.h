@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace colors {
 inline const Color night = Color::rgb(0x141b2d, 0.94f);
-inline const Color card = Color::rgb(0x1f2940, 0.97f);
+inline const Color card = Color::rgb(0x1f2940);
 inline const Color cardLight = Color::rgb(0x2c3a58);
 inline const Color slot = Color::rgb(0x34456a);
 inline const Color ink = Color::rgb(0xf4f1e8);

@@ -237,7 +237,8 @@ int main(int argc, char** argv) {
         }
         order.emplace_back(*index, o.scene);
     } else {
-        for (int i = 0; i < engine.sceneCount(); ++i) order.emplace_back(i, engine.sceneName(i));
+        for (int i = 0; i < engine.sceneCount(); ++i)
+            if (engine.sceneExists(i)) order.emplace_back(i, engine.sceneName(i));
         for (const auto& extra : engine.extraSceneNames())
             if (const auto index = engine.indexOfScene(extra)) order.emplace_back(*index, extra);
     }

@@ -58,9 +58,70 @@ TEST_F(AudioOutputTest, SpatialSourcesFadeWithDistanceToTheListener) {
     EXPECT_LT(far, 0.5f);
 }
 
+TEST_F(AudioOutputTest, SpatialSourcesArePannedToTheSideOfTheListenersHeadTheyAreOn) {
+    GameObject* ears = nullptr;
+    Engine::get().loadFixture([&](Scene& s) {
+        ears = &s.createObject("Camera");
+        ears->addComponent<AudioListener>();
+        object = &s.createObject("Speaker");
+        source = &object->addComponent<AudioSource>();
+        source->clip = constantClip(1.0f);
+        source->spatial = true;
+    });
+    source->play();
+    struct Case {
+        Vec3 at;
+        float yaw;  // of the listener
+        float pan;  // expected sign: -1 left, 0 centred, 1 right
+    };
+    for (const Case c : {Case{{3, 0, 0}, 0, 1}, Case{{-3, 0, 0}, 0, -1}, Case{{0, 0, 5}, 0, 0}, Case{{3, 0, 0}, 180, -1},
+                         Case{{0, 0, 5}, 90, -1}, Case{{0, 2, 0.1f}, 0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.at.x << " " << c.at.z << " yaw " << c.yaw);
+        ears->transform().setEulerAngles({0, c.yaw, 0});
+        object->transform().setPosition(c.at);
+        const float pan = AudioOutput::snapshot().at(0).pan;
+        if (c.pan == 0) EXPECT_NEAR(pan, 0.0f, 1e-4f);
+        else EXPECT_GT(pan * c.pan, 0.5f);
+        EXPECT_LT(std::abs(pan), 1.0f);  // never wholly in one ear
+    }
+    source->spatial = false;
+    EXPECT_EQ(AudioOutput::snapshot().at(0).pan, 0.0f);
+}
+
+TEST(StereoMixer, APannedVoiceIsLouderOnItsSideAndCentredOnesEqualInBoth) {
+    SdlAudioBackend mixer;  // stereo at 48,000 Hz until a device says otherwise
+    ASSERT_EQ(mixer.channels(), 2);
+    ASSERT_EQ(mixer.rate(), 48000);
+    std::vector<float> out(2 * 4096);
+    const AudioClipPtr clip = constantClip(1.0f, 0.5f);
+    mixer.submit({{1, clip, 0, 0.6f, 1.0f, true, 0.8f}}, 1.0f);
+    mixer.mix(out.data(), 4096);
+    const float left = out[2 * 4095], right = out[2 * 4095 + 1];
+    EXPECT_GT(right, 2.0f * left);
+    EXPECT_NEAR(right, 0.3f, 1e-3f);
+    mixer.submit({{1, clip, 0, 0.6f, 1.0f, true, 0.0f}}, 1.0f);  // turned to face it: glides to the middle
+    mixer.mix(out.data(), 4096);
+    EXPECT_NEAR(out[2 * 4095], out[2 * 4095 + 1], 1e-5f);
+    EXPECT_NEAR(out[2 * 4095], 0.3f, 1e-3f);
+}
+
+TEST(StereoMixer, ClipsAreResampledToTheDeviceRate) {
+    // A one-second clip at 22,050 Hz lasts 48,000 frames at 48,000 Hz.
+    SdlAudioBackend mixer(48000, 2);
+    const AudioClipPtr clip = constantClip(1.0f, 0.5f);
+    mixer.submit({{1, clip, 0, 1.0f, 1.0f, false, 0.0f}}, 1.0f);
+    std::vector<float> out(2 * 1000);
+    int sounding = 0;
+    for (int block = 0; block < 50; ++block) {
+        mixer.mix(out.data(), 1000);
+        for (int f = 0; f < 1000; ++f) sounding += out[2 * f] > 0.1f;
+    }
+    EXPECT_NEAR(sounding, 48000, 300);
+}
+
 class MixerTest : public ::testing::Test {
 protected:
-    SdlAudioBackend mixer;  // never opened: mix() is driven by hand
+    SdlAudioBackend mixer{22050, 1};  // never opened: mix() is driven by hand; mono at the clips' rate
     std::vector<float> out = std::vector<float>(2048);
     AudioClipPtr clip = constantClip(1.0f, 0.5f);
     AudioBackend::Voice voice(std::uint64_t id, float gain = 1.0f, double at = 0) {

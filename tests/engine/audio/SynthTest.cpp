@@ -1,5 +1,6 @@
-// The clips the game waits on: exact lengths, made once, deterministic, soft and unclicked; and
-// what an unknown name gets.
+// The synthesiser makes clips from the recipes a game hands it: exact lengths, made once,
+// deterministic, scaled to the recipe's peak with faded edges; a recipe of a known name replaces
+// it; an unknown name gets a short silence and one log line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,57 +14,60 @@ using namespace engine;
 
 namespace {
 
-TEST(AudioLibrary, NamedClipsHaveTheirFixedLengths) {
+void addTestRecipes() {
+    Synth::add({
+        {"test_hum", 0.5f, true, 0.4f, [](synth::Draft& d) { synth::tone(d, {.start = 0, .dur = 0.5, .f0 = 220}); }},
+        {"test_hiss", 0.25f, false, 0.6f, [](synth::Draft& d) { synth::noise(d, {.start = 0, .dur = 0.25}); }},
+        {"test_hiss_b", 0.25f, false, 0.6f, [](synth::Draft& d) { synth::noise(d, {.start = 0, .dur = 0.25}); }},
+        {"test_flat", 0.1f, false, 0.7f, [](synth::Draft& d) { std::fill(d.s.begin(), d.s.end(), 1.0f); }},
+    });
+}
+
+TEST(Synth, ClipsHaveTheirRecipesLengthAndAreMadeOnce) {
+    addTestRecipes();
     struct Case {
         const char* name;
         float seconds;
         bool loop;
     };
-    const Case cases[] = {{"footsteps_walk", 2.0f, true}, {"footsteps_run", 1.2f, true}, {"door_close", 0.6f, false},
-                          {"button_click", 0.12f, false}, {"typewriter_tick", 0.08f, false},
-                          {"alarm", 3.0f, true},          {"talk", 3.0f, false},         {"level_failed", 2.5f, false},
-                          {"menu_music", 16.0f, true},    {"level_music", 24.0f, true},  {"bark", 0.6f, false}};
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{"test_hum", 0.5f, true}, Case{"test_hiss", 0.25f, false}}) {
         AudioClipPtr clip = AudioLibrary::get(c.name);
         ASSERT_NE(clip, nullptr) << c.name;
         EXPECT_EQ(clip->name, c.name);
         EXPECT_EQ(clip->length, c.seconds) << c.name;
-        EXPECT_EQ(clip->sampleRate, 22050);
-        EXPECT_EQ(clip->samples.size(), static_cast<std::size_t>(std::lround(c.seconds * 22050))) << c.name;
+        EXPECT_EQ(clip->sampleRate, Synth::kSampleRate);
+        EXPECT_EQ(clip->samples.size(), static_cast<std::size_t>(std::lround(c.seconds * Synth::kSampleRate))) << c.name;
         EXPECT_EQ(clip->loopable, c.loop) << c.name;
         EXPECT_EQ(AudioLibrary::get(c.name), clip) << "made once";
     }
 }
 
-TEST(AudioLibrary, EveryClipIsSoftAudibleAndFadedAtItsEdges) {
-    EXPECT_EQ(AudioLibrary::names().size(), 38u);
-    for (const std::string& n : AudioLibrary::names()) {
-        AudioClipPtr c = AudioLibrary::get(n);
-        ASSERT_FALSE(c->samples.empty()) << n;
-        float peak = 0;
-        for (float v : c->samples) {
-            ASSERT_TRUE(std::isfinite(v)) << n;
-            peak = std::max(peak, std::abs(v));
-        }
-        EXPECT_LT(peak, 0.8f) << n;
-        EXPECT_GT(peak, 0.1f) << n;
-        EXPECT_LT(std::abs(c->samples.front()), 1e-3f) << n;
-        EXPECT_LT(std::abs(c->samples.back()), 1e-3f) << n;
-    }
+TEST(Synth, ClipsAreScaledToTheirPeakAndFadedAtTheEdges) {
+    addTestRecipes();
+    const auto flat = Synth::make("test_flat");
+    ASSERT_TRUE(flat);
+    EXPECT_FLOAT_EQ(*std::max_element(flat->samples.begin(), flat->samples.end()), 0.7f);
+    EXPECT_LT(std::abs(flat->samples.front()), 1e-3f);
+    EXPECT_LT(std::abs(flat->samples.back()), 1e-3f);
 }
 
-TEST(AudioLibrary, SynthesisIsDeterministic) {
-    for (const char* n : {"eat", "explosion", "talk", "lock_pick"}) {
-        auto a = Synth::make(n);
-        auto b = Synth::make(n);
-        ASSERT_TRUE(a && b);
-        EXPECT_EQ(a->samples, b->samples) << n;
-    }
-    // Different clips are not the same noise.
-    EXPECT_NE(Synth::make("footsteps_walk")->samples, Synth::make("footsteps_run")->samples);
+TEST(Synth, SynthesisIsDeterministicAndSeededByTheName) {
+    addTestRecipes();
+    EXPECT_EQ(Synth::make("test_hiss")->samples, Synth::make("test_hiss")->samples);
+    EXPECT_NE(Synth::make("test_hiss")->samples, Synth::make("test_hiss_b")->samples) << "another name, other noise";
 }
 
-TEST(AudioLibrary, UnknownNameGetsAShortSilenceAndOneLogLine) {
+TEST(Synth, ARecipeOfAKnownNameReplacesIt) {
+    addTestRecipes();
+    const std::size_t known = Synth::names().size();
+    Synth::add({{"test_flat", 0.2f, false, 0.5f, [](synth::Draft& d) { std::fill(d.s.begin(), d.s.end(), 1.0f); }}});
+    EXPECT_EQ(Synth::names().size(), known);
+    EXPECT_EQ(Synth::make("test_flat")->length, 0.2f);
+    addTestRecipes();
+}
+
+TEST(Synth, UnknownNameGetsAShortSilenceAndOneLogLine) {
+    addTestRecipes();
     Log::clear();
     AudioClipPtr c = AudioLibrary::get("no_such\nclip");
     ASSERT_NE(c, nullptr);
@@ -74,7 +78,7 @@ TEST(AudioLibrary, UnknownNameGetsAShortSilenceAndOneLogLine) {
     ASSERT_EQ(Log::lines().size(), 1u);
     EXPECT_NE(Log::lines()[0].find("\"no_such?clip\""), std::string::npos);
     EXPECT_FALSE(AudioLibrary::has("no_such\nclip"));
-    EXPECT_TRUE(AudioLibrary::has("cash"));
+    EXPECT_TRUE(AudioLibrary::has("test_hum"));
     EXPECT_FALSE(Synth::make("").has_value());
 }
 

@@ -255,3 +255,35 @@ TEST(Settings, DeeplyNestedKeysAreRefusedBeforeReading) {
     EXPECT_EQ(s.storePage, "https://" + host);
     EXPECT_FLOAT_EQ(s.masterVolume, 0.5f);
 }
+
+// The menu writes the player's three choices back: the rest of the file stays, the values read
+// back as written, a file that is not TOML is never overwritten, and no file means nothing written.
+TEST(Settings, PlayerChoicesAreWrittenBackKeepingTheRestOfTheFile) {
+    TempDir dir;
+    const auto file = dir / "settings.toml";
+    testutil::writeFile(file, "[pages]\nstore = \"https://example.org/s\"\n[audio]\nmaster_volume = 0.3\n");
+    Settings s = Settings::load(file);
+    s.lookSensitivity = 2.5f;
+    s.masterVolume = 0.6f;
+    s.fullscreen = true;
+    ASSERT_TRUE(Settings::savePlayerChoices(file, s));
+    std::vector<std::string> messages;
+    const Settings back = Settings::load(file, &messages);
+    EXPECT_TRUE(messages.empty()) << joined(messages);
+    EXPECT_EQ(back.storePage, "https://example.org/s");
+    EXPECT_FLOAT_EQ(back.lookSensitivity, 2.5f);
+    EXPECT_FLOAT_EQ(back.masterVolume, 0.6f);
+    EXPECT_TRUE(back.fullscreen);
+
+    const auto broken = dir / "broken.toml";
+    testutil::writeFile(broken, "[audio\nmaster_volume = ");
+    std::string error;
+    EXPECT_FALSE(Settings::savePlayerChoices(broken, s, &error));
+    EXPECT_NE(error.find("not TOML"), std::string::npos);
+    EXPECT_EQ(testutil::readFile(broken), "[audio\nmaster_volume = ");
+    EXPECT_FALSE(Settings::savePlayerChoices({}, s));
+
+    const auto fresh = dir / "sub" / "settings.toml";
+    ASSERT_TRUE(Settings::savePlayerChoices(fresh, s));
+    EXPECT_TRUE(Settings::load(fresh).fullscreen);
+}

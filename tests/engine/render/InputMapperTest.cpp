@@ -75,6 +75,13 @@ protected:
         pick = &button(s, canvas, "Pick_button", {1100, 200}, &picks);
         eat = &button(s, canvas, "Eat_Button", {960, 200}, &eats);
         pick->gameObject().setActive(false);
+        // The keys as a level's HUD sets them: E tries the pick button before the eat button; Esc
+        // resumes before it pauses; focus loss pauses.
+        pick->hotkey = eat->hotkey = Button::Hotkey::Action;
+        eat->hotkeyOrder = 1;
+        resume->hotkey = pause->hotkey = Button::Hotkey::Back;
+        pause->hotkeyOrder = 1;
+        pause->clickOnFocusLoss = true;
         GameObject& f = rectObject(s, canvas, "Name_field", {640, 560}, {300, 60});
         f.addComponent<Image>();
         field = &f.addComponent<InputField>();

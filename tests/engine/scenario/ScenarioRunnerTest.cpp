@@ -237,6 +237,30 @@ TEST_F(ScenarioRunnerTest, WaitAndStepCountRealTime) {
     EXPECT_FLOAT_EQ(runner.step(), 0.1f);
 }
 
+TEST_F(ScenarioRunnerTest, UntilRunsFramesUntilTheComparisonHoldsOrTheTimeIsUp) {
+    const auto r = run(
+        "step 0.1\n"
+        "until Counter.updates >= 7 within 2\n"
+        "expect Counter.updates == 7\n"
+        "until Counter.updates == 7 within 0\n"  // holds already: no frame
+        "expect Counter.updates == 7\n");
+    EXPECT_TRUE(r.passed) << r.message();
+    EXPECT_EQ(r.frames, 7);
+
+    const auto late = run("step 0.1\nuntil Counter.updates == 100 within 1\n");
+    EXPECT_FALSE(late.passed);
+    EXPECT_FALSE(late.scriptError);
+    EXPECT_NE(late.message().find("expected 100 within 1, found 17"), std::string::npos) << late.message();
+    EXPECT_EQ(late.frames, 10);
+
+    for (const char* bad : {"until Counter.updates == 3", "until Counter.updates == 3 in 2", "until Counter.updates == 3 within -1",
+                            "until Counter.nothing == 3 within 1", "until Counter.updates ~ 3 within 1"}) {
+        const auto refused = run(bad);
+        EXPECT_FALSE(refused.passed) << bad;
+        EXPECT_TRUE(refused.scriptError) << bad;
+    }
+}
+
 TEST_F(ScenarioRunnerTest, StoreCommands) {
     const auto r = run(
         "store set Cash 1000\n"

@@ -259,10 +259,10 @@ TEST_F(PaceAndSetupTest, FieldsAndOperationsAreReachableByTheirNames) {
     EXPECT_FALSE(r.findField("night_vision_color")->set("0.1 green"));
     EXPECT_EQ(gc.night_vision_color, (Color{0.1f, 0.5f, 0.25f, 1})) << "a bad colour changes nothing";
 
-    // The tools are not in yet: they say so and change nothing.
-    const std::string args[] = {"Player"};
+    // A tool operation bound to an object the scene lacks says so and changes nothing.
+    const std::string args[] = {"No_such_effect"};
     EXPECT_TRUE(gc.callOperation("Activate_Night_Vision", args));
-    EXPECT_TRUE(Log::contains("Activate_Night_Vision: not available yet"));
+    EXPECT_TRUE(Log::contains("night-vision effect"));
 }
 
 }  // namespace

@@ -90,4 +90,29 @@ TEST_F(OfferZoneTest, TheDropIsOfferedWhereverSomethingIsCarriedAndComesBackIfAP
     EXPECT_FALSE(banana->isDescendantOf(gc->gameObject()));
 }
 
+// A taken valuable stays hidden under the eyes; the drop must act on what the hands hold, not on
+// the first body it finds there.
+TEST_F(OfferZoneTest, AfterAValuableIsTakenTheDropActsOnTheCarriedThing) {
+    build();
+    standAt({0, 0, 0}, 0);  // facing the vase a step ahead
+    GameObject& pick = *Engine::get().activeScene().findAny("Pick_button");
+    ASSERT_TRUE(pick.activeSelf());
+    ASSERT_TRUE(pick.getComponent<Button>()->click());
+    frames(40);  // the take happens half a second after the press
+    ASSERT_TRUE(vase->isDescendantOf(gc->gameObject()));
+    ASSERT_FALSE(vase->activeSelf());
+    standAt({-0.5f, 0, -0.5f}, 180);
+    ASSERT_TRUE(button->click());
+    frames(1);
+    GameObject& drop = *Engine::get().activeScene().findAny("drop_button");
+    ASSERT_TRUE(drop.activeSelf());
+    ASSERT_TRUE(drop.getComponent<Button>()->click());
+    frames(1);
+    EXPECT_FALSE(banana->isDescendantOf(gc->gameObject())) << "the banana leaves the hands";
+    EXPECT_FALSE(vase->activeSelf()) << "the taken vase stays taken";
+    frames(60);  // the banana falls back into its zone
+    standAt({-0.5f, 0, -0.5f}, 180);
+    EXPECT_TRUE(button->gameObject().activeSelf()) << "the dropped banana is offered again";
+}
+
 }  // namespace

@@ -6,9 +6,16 @@
 #include "SceneFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/levels/Level7_manager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Game_controller.h"
+#include "game/scenery/Plane_movement.h"
+#include "game/scenery/Vehicle.h"
 #include "scenes/SceneValidator.h"
+#include "engine/audio/AudioSource.h"
+#include "game/watchers/Dog.h"
+#include "game/watchers/Neighbour_controller.h"
+#include "game/watchers/cctvDetector.h"
 #include "scenes/kit/LevelRig.h"
 
 using namespace scenetest;
@@ -170,12 +177,63 @@ INSTANTIATE_TEST_SUITE_P(
                    g.setTag("Bus");
                    g.addComponent<BoxCollider>().isTrigger = true;
                },
-               "Bus", "vehicle"}));
+               "Bus", "vehicle"},
+        Broken{"a neighbour with two sound sources",
+               [](Scene& s) {
+                   GameObject& g = s.createObject("Neighbour");
+                   auto& n = g.addComponent<game::Neighbour_controller>();
+                   for (int i = 0; i < 2; ++i) n.Sound_sources.emplace_back(&g.addComponent<engine::AudioSource>());
+               },
+               "Neighbour", "Neighbour_controller.Sound_sources"},
+        Broken{"a dog without its detection box",
+               [](Scene& s) {
+                   GameObject& g = s.createObject("Dog");
+                   g.addComponent<CapsuleCollider>();
+                   g.addComponent<game::Dog>();
+               },
+               "Dog", "Dog"},
+        Broken{"a camera without an alarm",
+               [](Scene& s) {
+                   GameObject& g = s.createObject("CCTV");
+                   g.addComponent<BoxCollider>().isTrigger = true;
+                   g.addComponent<engine::AudioSource>();
+                   g.addComponent<game::cctvDetector>();
+               },
+               "CCTV", "cctvDetector"},
+        Broken{"a plane whose waypoint is gone",
+               [](Scene& s) {
+                   auto& plane = s.createObject("Plane").addComponent<game::Plane_movement>();
+                   plane.Dino_Path.emplace_back(&s.createObject("Plane_path_0"));
+                   plane.Dino_Path.emplace_back();
+               },
+               "Plane", "Plane_movement.Dino_Path"},
+        Broken{"a vehicle with no waypoints",
+               [](Scene& s) { s.createObject("Tuk_tuk").addComponent<game::Vehicle>(); }, "Tuk_tuk",
+               "Vehicle.Dino_Path"}));
 
 TEST_F(SceneValidatorTest, AnUnknownSceneIsOneFinding) {
     const auto found = SceneValidator::check(9999);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].problem, "there is no scene with this index");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneValidatorTest, ALevelScriptsEmptyReferenceIsNamed) {
+    Engine::get().loadFixture(
+        [](Scene& s) {
+            scenes::kit::LevelRig::Setup setup;
+            setup.objective = "test";
+            scenes::kit::LevelRig level = scenes::kit::LevelRig::build(s, setup);
+            auto& script = s.createObject("Level_script").addComponent<game::Level7_manager>();
+            script.Game_Controls = level.player.controller;
+        },
+        7, "Throws");
+    const auto found = SceneValidator::check(Engine::get().activeScene());
+    EXPECT_TRUE(reports(found, "Level_script", "Level7_manager.Outside_Throwing")) << describe(found);
+    EXPECT_FALSE(reports(found, "Level_script", "Level7_manager.Game_Controls")) << describe(found);
 }
 
 }  // namespace

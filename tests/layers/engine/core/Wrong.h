@@ -1,0 +1,2 @@
+#include "engine/core/Math.h"
+#include "game/player/Game_controller.h"

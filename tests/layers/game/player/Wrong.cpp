@@ -1,0 +1,4 @@
+#include <string>
+
+#include <SDL.h>
+#include "scenes/kit/House.h"

@@ -1,0 +1,3 @@
+#include <sqlite3.h>
+#include "app/AppOptions.h"
+#include "game/Names.h"
