@@ -445,13 +445,26 @@ std::vector<HouseKind> makeKinds() {
              if (game::Level_cleared* cleared = t.level().cleared) cleared->clear_collider = &g;
          }},
         // The day's level script on an object of its own (`name`, "Level_script"): `script`, the
-        // class ("Level2", "Level3_Manager", ... "Level15_manager"). Its references and values are
-        // set in [set], by the object's name: "Level_script/Level3_Manager.Neighbour_Controls".
+        // class ("Level2", "Level3_Manager", ... "Level15_manager"), switched on unless `enabled`
+        // is false (a script that a scenario switches on). Its references and values are set in
+        // [set], by the object's name: "Level_script/Level3_Manager.Neighbour_Controls".
         {"level_script", [](HouseThing& t) {
              const std::string name = t.name("Level_script");
              const int script = t.choice("script", kScripts, -1);
              if (script < 0 && !t.raw("script")) t.problem("", "a level_script needs \"script\", the class of the day's script");
-             if (t.ready()) addScript(group(t.scene(), name, t.parent()), script);
+             const bool enabled = t.flag("enabled", true);
+             if (!t.ready()) return;
+             engine::GameObject& g = group(t.scene(), name, t.parent());
+             addScript(g, script);
+             for (const auto& c : g.components()) c->setEnabled(enabled);
+         }},
+        // An empty object at `at`, shown unless `shown` is false: a stand-in for what a script shows,
+        // hides or turns into a door where the house has nothing of its own for it.
+        {"stand_in", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec3 at = t.at();
+             const bool shown = t.flag("shown", true);
+             if (t.ready()) group(t.scene(), name, t.parent(), at).setActive(shown);
          }},
         // A place to look at the house from (`at` on its storey's floor, `yaw`): an empty object
         // that `tiptoe --stand NAME` puts the player on, for screenshots.

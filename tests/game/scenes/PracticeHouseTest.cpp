@@ -121,7 +121,7 @@ TEST_F(PracticeHouseTest, EveryOfferZoneShowsItsButtonToAPlayerStandingInIt) {
         standAt({0, 0, -3}, 0);
         EXPECT_FALSE(zone->button->activeSelf()) << g->name() << " stays offered after the player left";
     }
-    EXPECT_EQ(zones, 12);  // the house's seven and the five cans of the yard
+    EXPECT_EQ(zones, 13);  // the house's seven, the five cans of the yard and its banana
 }
 
 TEST_F(PracticeHouseTest, TheHouseIsWorthMoreThanTheCashTarget) {
