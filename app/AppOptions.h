@@ -16,6 +16,9 @@ struct AppOptions {
     std::optional<int> frames;          // --frames N
     float step = 1.0f / 60.0f;          // --step S (headless real step)
     bool verbose = false;               // --verbose: echo the debug log
+    // --stand WHERE: the player put at an object of the scene (its name) or at X,Y,Z facing YAW,
+    // and the day started (the objective screen closed), after the first frame.
+    std::string stand;
 
     // Filled in by main before a mode runs: the build index --scene, --level or --house asked for
     // (0 when none), after checking that it exists.

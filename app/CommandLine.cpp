@@ -86,6 +86,8 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
         ->check(kFiniteDecimal)->check(CLI::Range(0.0001, 1.0));
     app.add_option("--screenshot", o.screenshot, "Render the frames and write the last one to this PNG file");
     app.add_flag("--verbose", o.verbose, "Echo the debug log to stderr");
+    app.add_option("--stand", o.stand, "After the first frame, put the player where the object of this name stands, "
+                                       "facing its way, or at X,Y,Z facing YAW (0 faces +Z), and start the day");
 
     try {
         app.parse(argc, argv);

@@ -13,7 +13,8 @@ int runHeadless(const AppOptions& options) {
     std::vector<int> order;
     if (!options.scene.empty() || options.level || !options.house.empty()) order.push_back(options.startScene);
     else
-        for (int i = 0; i < engine.sceneCount(); ++i) order.push_back(i);
+        for (int i = 0; i < engine.sceneCount(); ++i)
+            if (engine.sceneExists(i)) order.push_back(i);
 
     for (int index : order) {
         // Each scene starts as it would after launch: normal time, no pending load.

@@ -30,6 +30,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
 #include "scenes/BuildList.h"
+#include "scenes/icons/GameIcons.h"
 #include "tests/engine/render/HouseFixture.h"
 
 namespace {
@@ -173,6 +174,7 @@ BENCHMARK(BM_MenuInventory)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 }  // namespace
 
 int main(int argc, char** argv) {
+    scenes::GameIcons::registerAll();  // the house fixture's HUD draws the game's icons
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--screenshot") == 0) {
             Client& c = client();

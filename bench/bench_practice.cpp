@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "scenes/BuildList.h"
+#include "scenes/sounds/GameSounds.h"
 #include "scenes/practice/PracticeHouse.h"
 
 namespace {
@@ -33,6 +34,7 @@ void freshEngine() {
 }
 
 void BM_PracticeFrame(benchmark::State& state) {
+    scenes::GameSounds::registerAll();  // made before the clock runs
     engine::AudioLibrary::preload();
     freshEngine();
     engine::Engine& e = engine::Engine::get();
@@ -123,6 +125,7 @@ void BM_PracticeWalkthrough(benchmark::State& state) {
         state.SkipWithError("the practice scenario is not beside the sources");
         return;
     }
+    scenes::GameSounds::registerAll();  // made before the clock runs
     engine::AudioLibrary::preload();
     double simulated = 0, wall = 0;
     long frames = 0;

@@ -1,6 +1,8 @@
 #include "scenes/BuildList.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/icons/GameIcons.h"
+#include "scenes/days/DayScenes.h"
 #include "scenes/menu/MainMenu.h"
 #include "scenes/practice/PracticeHouse.h"
 #include "scenes/sounds/GameSounds.h"
@@ -9,7 +11,10 @@ namespace scenes {
 
 void registerAll(engine::Engine& engine) {
     GameSounds::registerAll();
-    engine.setBuildList({{MainMenu::kName, MainMenu::build}});
+    GameIcons::registerAll();
+    std::vector<engine::SceneEntry> list{{MainMenu::kName, MainMenu::build}};
+    for (engine::SceneEntry& day : DayScenes::entries()) list.push_back(std::move(day));
+    engine.setBuildList(std::move(list));
     engine.addExtraScene({PracticeHouse::kName, PracticeHouse::build});
 }
 

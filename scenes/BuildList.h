@@ -7,7 +7,7 @@ class Engine;
 
 namespace scenes {
 
-// Registers every scene with the engine, and hands it the clip recipes. Call once at start-up,
+// Registers every scene with the engine, and hands it the clip and icon recipes. Call once at start-up,
 // before the first load.
 void registerAll(engine::Engine& engine);
 

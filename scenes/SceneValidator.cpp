@@ -17,6 +17,7 @@
 #include "game/player/CollectableScript.h"
 #include "game/player/Door.h"
 #include "game/player/Game_controller.h"
+#include "game/scenery/Path_follower.h"
 #include "scenes/kit/OfferZone.h"
 #include "engine/audio/AudioSource.h"
 #include "game/watchers/Dog.h"
@@ -229,6 +230,9 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneVali
         const auto* body = g.getComponent<engine::Rigidbody>();
         if (!body || !body->isKinematic) report("vehicle", "a vehicle without a kinematic rigid body");
     }
+    if (const auto* mover = g.getComponent<game::Path_follower>())
+        for (const auto& waypoint : mover->Dino_Path)
+            if (!waypoint) report(std::string(mover->typeName()) + ".Dino_Path", "a waypoint that is not set");
 }
 
 }  // namespace
@@ -243,6 +247,7 @@ const std::vector<std::string>& SceneValidator::checkedComponents() {
         "CollectionManager", "Mission_objective", "PrefabManager", "AddCashSplashAnim", "Joystick", "OfferZone",
         "Level_cleared", "Neighbour_controller", "Neighbour_animationController", "Searching_forPlayer",
         "OutSideHouse", "Dog", "turnDog", "dogTriggerHandler", "Dog_Lookaround", "Cat", "cctvDetector",
+        "Vehicle", "Plane_movement", "Dino_MovethroughBridge",
         // The level scripts: every reference they hold is needed by some step of their day.
         "Level2", "Level3_Manager", "Level4_manager", "Level5_manager", "Level6_manager", "Level7_manager",
         "Level8_Manager", "Level9_Manager", "Level10_manager", "Level11_manager", "Level12_manager",
@@ -298,7 +303,8 @@ std::vector<SceneValidator::Finding> SceneValidator::check(int sceneIndex) {
 std::vector<SceneValidator::Finding> SceneValidator::checkAll() {
     engine::Engine& e = engine::Engine::get();
     std::vector<int> indices;
-    for (int i = 0; i < e.sceneCount(); ++i) indices.push_back(i);
+    for (int i = 0; i < e.sceneCount(); ++i)
+        if (e.sceneExists(i)) indices.push_back(i);
     for (const std::string& name : e.extraSceneNames())
         if (auto index = e.indexOfScene(name)) indices.push_back(*index);
     std::vector<Finding> out;

@@ -5,6 +5,8 @@
 // last frame to FILE.
 #include "app/window/WindowLoop.h"
 
+#include "app/StandPlayer.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -49,6 +51,7 @@ void preferSoundServersWithoutCards() {
 
 WindowLoop::WindowLoop(const AppOptions& options)
     : screenshot_(options.screenshot),
+      stand_(options.stand),
       startScene_(options.startScene),
       measured_(options.frames.has_value()),
       capture_(!options.screenshot.empty()),
@@ -148,6 +151,15 @@ bool WindowLoop::frame() {
     }
     input_.update(step);
     Engine::get().tick(step);
+    // After the first frame, when the day's objective screen has started.
+    if (frame_ == 0 && !stand_.empty()) {
+        std::string error;
+        if (!standPlayer(stand_, error)) {
+            fail(error);
+            exitCode_ = 1;
+            return false;
+        }
+    }
     AudioOutput::frame();
     const Uint64 ticked = SDL_GetPerformanceCounter();
 

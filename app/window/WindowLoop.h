@@ -33,6 +33,7 @@ private:
     void fail(const std::string& message);
 
     std::string screenshot_;
+    std::string stand_;  // --stand, done after the first tick
     int startScene_ = 0;
     bool measured_ = false;  // --frames given
     bool capture_ = false;

@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "engine/config/TomlKeys.h"
+#include "engine/core/HostSystem.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -359,6 +360,7 @@ bool Settings::savePlayerChoices(const std::filesystem::path& file, const Settin
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) return fail("cannot replace " + file.string() + ": " + ec.message());
+    HostSystem::savedFilesChanged();  // a browser keeps the file on the page's storage
     return true;
 }
 

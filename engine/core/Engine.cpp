@@ -64,7 +64,7 @@ std::optional<int> Engine::indexOfScene(std::string_view name) const {
 }
 
 bool Engine::sceneExists(int index) const {
-    if (index >= 0 && index < sceneCount()) return true;
+    if (index >= 0 && index < sceneCount()) return static_cast<bool>(buildList_[static_cast<std::size_t>(index)].build);
     return index >= kFirstExtraIndex && index - kFirstExtraIndex < static_cast<int>(extraScenes_.size());
 }
 

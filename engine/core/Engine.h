@@ -20,6 +20,8 @@
 
 namespace engine {
 
+// A scene of the build list. An entry without a builder keeps its build index for a scene not in
+// this build yet: it does not exist (sceneExists is false) and cannot be loaded.
 struct SceneEntry {
     std::string name;
     std::function<void(Scene&)> build;

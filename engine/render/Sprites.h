@@ -2,19 +2,10 @@
 // The named sprites an Image can show, drawn from simple shapes at any size. Shapes fill the
 // image's rectangle; icons sit in the largest square centred in it.
 //
-// Shapes:   "" (plain rectangle, Image::cornerRadius), "rounded", "panel", "pill", "circle", "ring"
-// Glyphs (single colour: they take the Image colour; holes show the colour of the image below):
-//   "arrow_up", "arrow_down", "arrow_left", "arrow_right", "back", "close", "check", "plus",
-//   "minus", "hand", "door", "key", "eye", "pause", "play", "home", "restart", "next", "run",
-//   "walk", "lock", "rope", "lamp", "flashlight", "lighter", "binoculars", "picklock", "gear",
-//   "sound_on", "sound_off", "music_on", "music_off", "cart", "video", "bolt", "clock", "info",
-//   "case", "list", "user", "drop", "oil"
-// Pictures (own colours, multiplied by the Image colour; use white to show them as drawn):
-//   "coin", "star", "food", "banana", "bomb", "gift", "trophy", "cash",
-//   "avatar0", "avatar1", "avatar2", "avatar3", "avatar4", "avatar5",
-//   "joystick_base", "joystick_knob",
-//   "item_vase", "item_picture", "item_clock", "item_trophy", "item_device", "item_casket",
-//   "item_globe", "item_figure", "item_instrument", "item_bottle" (drawn light, to take a colour)
+// Shapes: "" (plain rectangle, Image::cornerRadius), "rounded", "panel", "pill", "circle", "ring".
+// Icons: "joystick_base" and "joystick_knob" (the virtual joystick), and every icon the game has
+// handed in (Icons::add, engine/ui/IconPen.h). Glyphs take the Image colour (holes show the colour
+// of the image below); pictures keep their own colours, multiplied by it.
 // An unknown name draws a rounded rectangle.
 #include <string>
 #include <string_view>
@@ -27,7 +18,7 @@ namespace engine {
 
 class Sprites {
 public:
-    static const std::vector<std::string>& names();
+    static std::vector<std::string> names();
     static bool known(std::string_view name);
     // Shapes that cast a soft shadow under them (panels and buttons).
     static bool castsShadow(std::string_view name);

@@ -67,8 +67,9 @@ void Level_cleared::lookTrigger() {
 
 void Level_cleared::clearingSequence() {
     // The day is won here, as a cash target is won when it is reached: the panel follows.
-    const CollectionManager* cash = CollectionManager::Instance();
-    DayOutcome::current().bookCleared(cash ? cash->addXpOnLevelCompleted : Progress::DefaultXpAward);
+    CollectionManager* cash = CollectionManager::Instance();
+    if (DayOutcome::current().bookCleared(cash ? cash->addXpOnLevelCompleted : Progress::DefaultXpAward) && cash)
+        cash->Asign_Text();  // the result screen shows the new experience total
 
     Start_countdown = true;
     if (Bubble_particlesOnclear) {

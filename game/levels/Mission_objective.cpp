@@ -25,7 +25,7 @@ void Mission_objective::Start() {
     if (text_tobeDisplayed) text_tobeDisplayed->reserve = Char_array;
     startRoutine(Display_Result());
 
-    if (day_num) day_num->text = Progress::dayText(engine::scene::activeBuildIndex());
+    if (day_num) day_num->text = dayTitle.empty() ? Progress::dayText(engine::scene::activeBuildIndex()) : dayTitle;
     else engine::Log::info("Mission_objective: no day_num text");
 }
 
@@ -47,6 +47,7 @@ void Mission_objective::Skip() { character_index = textLength(); }
 
 void Mission_objective::reflect(engine::Reflector& r) {
     r.field("day_num", day_num);
+    r.field("dayTitle", dayTitle);
     r.field("text_tobeDisplayed", text_tobeDisplayed);
     r.field("Char_array", Char_array);
     r.field("speed", speed);

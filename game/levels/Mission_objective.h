@@ -20,6 +20,9 @@ class Mission_objective : public engine::Component {
     TT_COMPONENT(Mission_objective)
 public:
     engine::Ref<engine::Text> day_num;
+    // What day_num shows for a scene that is not a day of its own (the practice house's
+    // "Practice"); empty: "Day # " and the scene's build index.
+    std::string dayTitle;
     engine::Ref<engine::Text> text_tobeDisplayed;
     std::string Char_array;     // the whole objective (characters count as UTF-8 code points)
     float speed = 0.05f;        // seconds of real time per typing step

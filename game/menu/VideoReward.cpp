@@ -56,6 +56,12 @@ void VideoReward::OnDestroy() {
 }
 
 void VideoReward::Start() {
+    // A ladder step outside 0..5 (a damaged save) would lock every step for good: start again.
+    const int step = engine::Prefs::getInt(keys::Active_Reward, keys::Active_RewardDefault);
+    if (step < 0 || step > 5) {
+        engine::Log::warn("VideoReward: ladder step " + std::to_string(step) + " is not 0 to 5; back to step 1");
+        engine::Prefs::setInt(keys::Active_Reward, 0);
+    }
     Asign_Quantity();
     disable_All();
     Enable_OneBtn();

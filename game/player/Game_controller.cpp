@@ -105,6 +105,7 @@ void Game_controller::Update() {
     innerDoorProbe(within(3.0f));
     mainDoorProbe(within(4.0f));
     noteDoorway();
+    highlight_.show(offeredThing());
 }
 
 void Game_controller::runCountdowns() {

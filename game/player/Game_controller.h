@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/player/Look_highlight.h"
 
 namespace engine {
 class Camera;
@@ -207,6 +208,9 @@ public:
     bool shutPending_ = false;     // a door is shutting and its close-wait is not over
     bool throughDoorway_ = false;  // the player has stood in the open door's doorway since it opened
     void noteDoorway();
+    // The thing whose button a look probe offers now (brightened while offered), or null.
+    engine::GameObject* offeredThing() const;
+    Look_highlight highlight_;
     float bodyRadius() const;
     engine::Routine Main_Door_Sound();
     engine::Routine Switch_routine();

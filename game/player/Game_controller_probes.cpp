@@ -116,6 +116,16 @@ void Game_controller::innerDoorProbe(const engine::RaycastHit* hit) {
     setShown(open_button, false, "open_button");
 }
 
+engine::GameObject* Game_controller::offeredThing() const {
+    auto shown = [](const engine::Ref<engine::Button>& b) { return b && b->gameObject().activeInHierarchy(); };
+    if (shown(Pick_button) && !Picked_Up && Object_toPick) return Object_toPick.get();
+    if (openDoorBtn && openDoorBtn->activeInHierarchy() && doorToOpen) return doorToOpen.get();
+    if (pick_lock && pick_lock->activeInHierarchy() && locked_door) return locked_door.get();
+    if ((shown(open_button) || shown(open_mainGateButton) || shown(Peek_nutton)) && Door_toOpenClose)
+        return Door_toOpenClose.get();
+    return nullptr;
+}
+
 bool Game_controller::anotherDoorMayOpen(const engine::GameObject& door) const {
     // With swings to go by, a door standing open elsewhere blocks no other one: a closed door
     // that is at rest is offered, one that stands open is not (it is open already). Only a door

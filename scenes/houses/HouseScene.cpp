@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/PlayerNotice.h"
 #include "engine/visual/Camera.h"
@@ -145,6 +146,8 @@ std::string HouseScene::reloadActive() {
         else place->gaze = engine::Quat(1, 0, 0, 0);
     }
 
+    // The day starts afresh, unpaused, wherever it stood.
+    engine::Time::setTimeScale(1.0f);
     reloadingFromFile = true;
     const bool loaded = engine.loadSceneNow(scene.buildIndex());
     reloadingFromFile = false;

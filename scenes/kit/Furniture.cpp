@@ -315,7 +315,9 @@ GameObject& crate(Scene& s, const std::string& name, GameObject* parent, Vec3 at
 
 GameObject& picture(Scene& s, const std::string& name, GameObject* parent, Vec3 at, float yaw, Vec2 size, Color canvas) {
     Piece p(s, name, parent, at, yaw);
-    p.box("frame", {0, 0, 0}, {size.x, size.y, 0.04f}, palette::gold);
+    // A plain wooden frame: gold frames are the valuable paintings' own, and a decoration never
+    // looks like something worth taking.
+    p.box("frame", {0, 0, 0}, {size.x, size.y, 0.04f}, palette::darkWood);
     p.box("canvas", {0, 0, 0.021f}, {size.x - 0.1f, size.y - 0.1f, 0.01f}, canvas);
     p.box("hill", {0.05f, -size.y * 0.18f, 0.027f}, {size.x - 0.16f, size.y * 0.22f, 0.005f}, palette::grassDark);
     p.shape(MeshShape::Sphere, "sun", {size.x * 0.22f, size.y * 0.18f, 0.027f}, {size.y * 0.18f, size.y * 0.18f, 0.005f},

@@ -17,6 +17,23 @@
 #include "scenes/kit/OfferZone.h"
 #include "scenes/kit/Outdoors.h"
 #include "scenes/kit/Palette.h"
+#include "scenes/kit/Figures.h"
+#include "scenes/kit/Scenery.h"
+#include "game/levels/Level_cleared.h"
+#include "game/levels/Level2.h"
+#include "game/levels/Level3_Manager.h"
+#include "game/levels/Level4_manager.h"
+#include "game/levels/Level5_manager.h"
+#include "game/levels/Level6_manager.h"
+#include "game/levels/Level7_manager.h"
+#include "game/levels/Level8_Manager.h"
+#include "game/levels/Level9_Manager.h"
+#include "game/levels/Level10_manager.h"
+#include "game/levels/Level11_manager.h"
+#include "game/levels/Level12_manager.h"
+#include "game/levels/Level13_Manager.h"
+#include "game/levels/Level14_manager.h"
+#include "game/levels/Level15_manager.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/Street.h"
 #include "scenes/kit/Valuables.h"
@@ -68,27 +85,59 @@ std::string kindName(std::string_view catalogueName) {
 }
 
 constexpr std::array<std::string_view, 7> kOffers = {"eat", "key", "case", "banana", "explosive", "rope", "tie"};
-constexpr std::array<std::string_view, 2> kLanes = {"near", "far"};
-constexpr std::array<std::string_view, 2> kHeadings = {"+x", "-x"};
-
-// A vehicle on the street: in the near or far lane, driving towards +x or -x over the street's
-// whole stretch, `start_at` metres into its round.
+// A vehicle on the street, driving its loop (east in the house-side lane, round past the end of
+// the stretch, west in the far lane) from `start_at` metres along it, or round `path` (places on
+// the ground outside, at least two) when given.
 template <auto Builder>
 HouseKind vehicle(std::string_view kind) {
     return {kind, [](HouseThing& t) {
                 t.needStreet();
                 const std::string name = t.name();
-                const int lane = t.choice("lane", kLanes, 0);
-                const int heading = t.choice("towards", kHeadings, 0);
                 const float speed = t.number("speed", 0.5f, 40.0f);
-                const float startAt = t.number("start_at", 0.0f, 0.0f, 1000.0f);
+                const float startAt = t.number("start_at", 0.0f, 0.0f, 10'000.0f);
+                std::vector<Vec3> path;
+                if (t.raw("path")) path = t.points("path", 2);
                 if (!t.ready()) return;
                 const Street& st = *t.site().street;
-                const Street::Plan& plan = t.site().streetPlan;
-                const float z = lane == 0 ? st.nearLane : st.farLane;
-                const Vec3 a{plan.x0, 0, z}, b{plan.x1, 0, z};
-                Builder(t.scene(), name, st.root, heading == 0 ? a : b, heading == 0 ? b : a, speed, startAt);
+                Builder(t.scene(), name, st.root, path.empty() ? st.loop(startAt) : path, speed);
             }};
+}
+
+// A mover of the sky or the park on its loop: `path` (places, at least two), `speed`, `color`.
+template <class Build>
+HouseKind mover(std::string_view kind, engine::Color fallback, Build build) {
+    return {kind, [fallback, build](HouseThing& t) {
+                const std::string name = t.name();
+                const std::vector<Vec3> path = t.points("path", 2);
+                const float speed = t.number("speed", 0.1f, 60.0f);
+                const engine::Color color = t.color("color", fallback);
+                build(t, name, path, speed, color);
+            }};
+}
+
+constexpr std::array<std::string_view, 14> kScripts = {
+    "Level2",         "Level3_Manager",  "Level4_manager",  "Level5_manager",  "Level6_manager",
+    "Level7_manager", "Level8_Manager",  "Level9_Manager",  "Level10_manager", "Level11_manager",
+    "Level12_manager", "Level13_Manager", "Level14_manager", "Level15_manager"};
+
+void addScript(engine::GameObject& g, int script) {
+    switch (script) {
+        case 0: g.addComponent<game::Level2>(); break;
+        case 1: g.addComponent<game::Level3_Manager>(); break;
+        case 2: g.addComponent<game::Level4_manager>(); break;
+        case 3: g.addComponent<game::Level5_manager>(); break;
+        case 4: g.addComponent<game::Level6_manager>(); break;
+        case 5: g.addComponent<game::Level7_manager>(); break;
+        case 6: g.addComponent<game::Level8_Manager>(); break;
+        case 7: g.addComponent<game::Level9_Manager>(); break;
+        case 8: g.addComponent<game::Level10_manager>(); break;
+        case 9: g.addComponent<game::Level11_manager>(); break;
+        case 10: g.addComponent<game::Level12_manager>(); break;
+        case 11: g.addComponent<game::Level13_Manager>(); break;
+        case 12: g.addComponent<game::Level14_manager>(); break;
+        case 13: g.addComponent<game::Level15_manager>(); break;
+        default: break;
+    }
 }
 
 // A door's frame round its doorway, "<door>_frame", when the door asks for one.
@@ -349,6 +398,78 @@ std::vector<HouseKind> makeKinds() {
         // ---- the street's vehicles (in [street]) -------------------------------------------
         vehicle<Street::bus>("bus"),
         vehicle<Street::tukTuk>("tuk_tuk"),
+
+        // ---- scenery that moves ---------------------------------------------------------------
+        // A plane flying its loop over the houses (places high above the ground outside).
+        mover("plane", palette::uiRed,
+              [](HouseThing& t, const std::string& name, const std::vector<Vec3>& path, float speed, engine::Color color) {
+                  if (t.ready()) plane(t.scene(), name, t.parent(), path, speed, color);
+              }),
+        // A dinosaur walking its loop in the park, `height` metres tall.
+        mover("dinosaur", palette::jade,
+              [](HouseThing& t, const std::string& name, const std::vector<Vec3>& path, float speed, engine::Color color) {
+                  const float height = t.number("height", 4.0f, 1.0f, 20.0f);
+                  if (t.ready()) dinosaur(t.scene(), name, t.parent(), path, speed, height, color);
+              }),
+        // A footbridge from `from` to `to` ([x, z]), `rise` metres high in its middle.
+        {"footbridge", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec2 from = t.point("from");
+             const Vec2 to = t.point("to");
+             const float rise = t.number("rise", 1.0f, 0.1f, 5.0f);
+             if (t.ready()) footbridge(t.scene(), name, t.parent(), from, to, rise);
+         }},
+        // A figure of the household that stands or lies where it is put (asleep, a child): `at`
+        // (its feet; lying, the middle of its body), `yaw`, `height` 1.8, `lying`, `shirt`.
+        {"figure", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec3 at = t.at();
+             const float yaw = t.yaw();
+             const float height = t.number("height", 1.8f, 0.5f, 3.0f);
+             const bool lying = t.flag("lying", false);
+             const engine::Color shirt = t.color("shirt", palette::uiBlue);
+             const bool hidden = t.flag("hidden", false);
+             if (!t.ready()) return;
+             engine::GameObject& g = figure(t.scene(), name, t.parent(), at, yaw, height, lying, shirt);
+             if (hidden) g.setActive(false);
+         }},
+        // What the day is cleared by looking at (tagged "Clear_object"; the cleared flow's
+        // clear_collider): `at` its middle, `yaw`, `hidden` (true: shown by whatever arms the look).
+        {"clear_object", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec3 at = t.at();
+             const float yaw = t.yaw();
+             const bool hidden = t.flag("hidden", true);
+             if (!t.ready()) return;
+             engine::GameObject& g = parcel(t.scene(), name, t.parent(), at, yaw, hidden);
+             if (game::Level_cleared* cleared = t.level().cleared) cleared->clear_collider = &g;
+         }},
+        // The day's level script on an object of its own (`name`, "Level_script"): `script`, the
+        // class ("Level2", "Level3_Manager", ... "Level15_manager"). Its references and values are
+        // set in [set], by the object's name: "Level_script/Level3_Manager.Neighbour_Controls".
+        {"level_script", [](HouseThing& t) {
+             const std::string name = t.name("Level_script");
+             const int script = t.choice("script", kScripts, -1);
+             if (script < 0 && !t.raw("script")) t.problem("", "a level_script needs \"script\", the class of the day's script");
+             if (t.ready()) addScript(group(t.scene(), name, t.parent()), script);
+         }},
+        // A place to look at the house from (`at` on its storey's floor, `yaw`): an empty object
+        // that `tiptoe --stand NAME` puts the player on, for screenshots.
+        {"viewpoint", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec3 at = t.at();
+             const float yaw = t.yaw();
+             if (t.ready()) group(t.scene(), name, t.parent(), at, yaw);
+         }},
+        // A spinning shine over a key object: `at` its middle, `size` across, facing `yaw`.
+        {"shine", [](HouseThing& t) {
+             const std::string name = t.name();
+             const Vec3 at = t.at();
+             const float yaw = t.yaw();
+             const float size = t.number("size", 0.7f, 0.1f, 5.0f);
+             const engine::Color color = t.color("color", palette::gold);
+             if (t.ready()) shine(t.scene(), name, t.parent(), at, yaw, size, color);
+         }},
 
         // ---- furniture ----------------------------------------------------------------------
         {"table", [](HouseThing& t) {

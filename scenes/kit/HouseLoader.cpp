@@ -110,6 +110,7 @@ private:
         HouseThing t(*d, site_, "[day]", 0, nullptr);
         LevelRig::Setup setup;
         setup.objective = t.text("objective", 1000);
+        setup.title = t.text("title", std::string(), 40);
         setup.start = t.at("start");
         setup.yaw = t.number("heading", 0.0f, -360.0f, 360.0f);
         setup.timerSeconds = t.number("timer", 0.0f, 0.0f, 3600.0f);
@@ -177,6 +178,8 @@ private:
         plan.pavement = t.number("pavement", plan.pavement, 0.5f, 10.0f);
         plan.crossingX = t.number("crossing_x", plan.crossingX, -1000.0f, 1000.0f);
         plan.crossingWidth = t.number("crossing_width", plan.crossingWidth, 1.0f, 10.0f);
+        static constexpr std::array<std::string_view, 2> kSides = {"+z", "-z"};
+        plan.housesTowardPlusZ = t.choice("houses", kSides, 0) == 0;
         if (plan.x0 >= plan.x1) t.problem("to_x", "the street must run from from_x to a larger to_x");
         const toml::node* list = t.raw("things");
         t.finish();

@@ -345,6 +345,10 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     ui.cashPriceText = &price;
     ui.not_enough_popup = &popup;
     ui.resultPanels = {&failed, &timeUp, &cleared};
+    // The message popup answers the result panels too (the double button's advert): it sits over
+    // every panel rather than inside the play panel, which they hide.
+    popup.setParent(&canvas, false);
+    popup.getComponent<engine::Image>()->raycastTarget = false;
     return h;
 }
 

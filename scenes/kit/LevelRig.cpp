@@ -15,6 +15,7 @@
 #include "game/levels/CollectionManager.h"
 #include "game/levels/Level_cleared.h"
 #include "game/levels/Level_failed.h"
+#include "game/levels/Mission_objective.h"
 #include "game/levels/PrefabManager.h"
 #include "game/levels/TimeManager.h"
 #include "game/player/GameManager.h"
@@ -62,6 +63,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     L.scene = &s;
     L.player = PlayerRig::build(s, setup.start, setup.yaw);
     L.hud = Hud::build(s, setup.objective);
+    L.hud.objectiveScript->dayTitle = setup.title;
     GameObject& body = *L.player.body;
     GameObject& canvas = *L.hud.canvas;
     Hud& h = L.hud;

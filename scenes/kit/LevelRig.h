@@ -32,6 +32,7 @@ class LevelRig {
 public:
     struct Setup {
         std::string objective;             // typed out on the objective screen
+        std::string title;                 // over it; empty: "Day # " and the scene's number
         engine::Vec3 start{0, 0, 0};       // the player's feet
         float yaw = 0.0f;                  // and where he faces
         float timerSeconds = 0.0f;         // more than 0: a level timer of that many seconds

@@ -1,17 +1,20 @@
 #include "scenes/kit/Street.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/scenery/Vehicle.h"
 #include "scenes/kit/Outdoors.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
-#include "scenes/kit/VehicleMover.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "scenes/kit/VehicleBrake.h"
+#include "scenes/kit/WaypointLoop.h"
 #include "game/Names.h"
 
 namespace scenes::kit {
@@ -55,9 +58,12 @@ struct Body {
     }
 };
 
-VehicleMover& vehicle(engine::Scene& s, const std::string& name, const std::string& tag, GameObject* parent, Vec3 from,
-                      Vec3 to, float speed, float startAt, Vec3 size) {
-    GameObject& g = group(s, name, parent, from);
+game::Vehicle& vehicle(engine::Scene& s, const std::string& name, const std::string& tag, GameObject* parent,
+                       const std::vector<Vec3>& path, float speed, Vec3 size) {
+    const Vec3 start = path.empty() ? Vec3(0) : path.front();
+    GameObject& g = group(s, name, parent, start);
+    if (path.size() > 1 && glm::length(path[1] - start) > 0)
+        g.transform().setRotation(engine::math::lookRotation(path[1] - start));
     g.setTag(tag);
     auto& body = g.addComponent<engine::Rigidbody>();
     body.isKinematic = true;
@@ -73,11 +79,10 @@ VehicleMover& vehicle(engine::Scene& s, const std::string& name, const std::stri
     hum.playOnAwake = true;
     hum.spatial = true;
     hum.volume = 0.8f;
-    auto& mover = g.addComponent<VehicleMover>();
-    mover.from = from;
-    mover.to = to;
-    mover.speed = speed;
-    mover.travelled = startAt;
+    auto& mover = g.addComponent<game::Vehicle>();
+    mover.Speed = speed;
+    g.addComponent<VehicleBrake>();
+    for (GameObject* w : WaypointLoop(path).place(s, name + "_path", parent)) mover.Dino_Path.emplace_back(w);
     return mover;
 }
 
@@ -85,20 +90,25 @@ VehicleMover& vehicle(engine::Scene& s, const std::string& name, const std::stri
 
 Street Street::build(engine::Scene& s, const Plan& p) {
     Street out;
+    out.plan = p;
     GameObject& root = group(s, "Street", nullptr);
     out.root = &root;
-    const float near = p.kerb, far = p.kerb - p.roadWidth;
-    out.nearLane = near - p.roadWidth * 0.25f;
-    out.farLane = near - p.roadWidth * 0.75f;
-
-    outdoors::plate(s, "Road", &root, p.x0, far, p.x1, near, palette::asphalt, 0.01f);
-    outdoors::plate(s, "Pavement_near", &root, p.x0, near, p.x1, near + p.pavement, palette::pavement, 0.03f);
-    outdoors::plate(s, "Pavement_far", &root, p.x0, far - p.pavement, p.x1, far, palette::pavement, 0.03f);
+    // `d` points from the road toward the houses.
+    const float d = p.housesTowardPlusZ ? 1.0f : -1.0f;
+    const float near = p.kerb, far = p.kerb - d * p.roadWidth;
+    out.nearLane = near - d * p.roadWidth * 0.25f;
+    out.farLane = near - d * p.roadWidth * 0.75f;
+    auto plate = [&](const std::string& n, float za, float zb, engine::Color c, float lift) {
+        outdoors::plate(s, n, &root, p.x0, std::min(za, zb), p.x1, std::max(za, zb), c, lift);
+    };
+    plate("Road", far, near, palette::asphalt, 0.01f);
+    plate("Pavement_near", near, near + d * p.pavement, palette::pavement, 0.03f);
+    plate("Pavement_far", far - d * p.pavement, far, palette::pavement, 0.03f);
     for (int side : {0, 1}) {
         const float z = side ? far : near;
         block(s, side ? "Kerb_far" : "Kerb_near", &root, {(p.x0 + p.x1) * 0.5f, 0.04f, z}, {p.x1 - p.x0, 0.08f, 0.18f},
               palette::kerb, false);
-        block(s, side ? "Edge_line_far" : "Edge_line_near", &root, {(p.x0 + p.x1) * 0.5f, 0.012f, z + (side ? 0.35f : -0.35f)},
+        block(s, side ? "Edge_line_far" : "Edge_line_near", &root, {(p.x0 + p.x1) * 0.5f, 0.012f, z + d * (side ? 0.35f : -0.35f)},
               {p.x1 - p.x0, 0.004f, 0.12f}, palette::roadLine, false);
     }
     // The dashed centre line, broken by the crossing.
@@ -111,14 +121,14 @@ Street Street::build(engine::Scene& s, const Plan& p) {
     }
     // The zebra crossing.
     int stripe = 0;
-    for (float z = far + 0.4f; z < near - 0.3f; z += 0.9f)
+    for (float z = std::min(far, near) + 0.4f; z < std::max(far, near) - 0.3f; z += 0.9f)
         block(s, "Zebra" + std::to_string(stripe++), &root, {p.crossingX, 0.013f, z + 0.25f}, {p.crossingWidth, 0.004f, 0.5f},
               palette::roadLine, false);
     // The railing along the house-side kerb, open at the crossing.
     const float gap0 = p.crossingX - p.crossingWidth * 0.5f, gap1 = p.crossingX + p.crossingWidth * 0.5f;
     auto railing = [&](const std::string& n, float x0, float x1) {
         if (x1 - x0 < 0.2f) return;
-        const float z = near + 0.3f;
+        const float z = near + d * 0.3f;
         block(s, n + "_top", &root, {(x0 + x1) * 0.5f, 0.95f, z}, {x1 - x0, 0.06f, 0.06f}, palette::silver);
         block(s, n + "_low", &root, {(x0 + x1) * 0.5f, 0.45f, z}, {x1 - x0, 0.05f, 0.05f}, palette::silver);
         for (float x = x0; x <= x1 + 0.01f; x += 4.0f)
@@ -129,23 +139,46 @@ Street Street::build(engine::Scene& s, const Plan& p) {
     railing("Railing_right", gap1, p.x1);
     // Bollards mark the crossing's ends.
     for (float x : {gap0, gap1}) {
-        GameObject& b = block(s, "Bollard" + std::to_string(static_cast<int>(x * 10)), &root, {x, 0.45f, near + 0.3f},
+        GameObject& b = block(s, "Bollard" + std::to_string(static_cast<int>(x * 10)), &root, {x, 0.45f, near + d * 0.3f},
                               {0.22f, 0.9f, 0.22f}, palette::uiAccent);
         b.getComponent<engine::MeshRenderer>()->shape = MeshShape::Cylinder;
         b.getComponent<engine::MeshRenderer>()->size = {0.22f, 0.45f, 0.22f};
     }
     int lamp = 0;
     for (float x = p.x0 + 10.0f; x < p.x1; x += 24.0f) {
-        streetLamp(s, "Street_lamp" + std::to_string(lamp++), &root, {x, 0, near + p.pavement - 0.4f}, -1.0f);
-        streetLamp(s, "Street_lamp" + std::to_string(lamp++), &root, {x + 12.0f, 0, far - p.pavement + 0.4f}, 1.0f);
+        streetLamp(s, "Street_lamp" + std::to_string(lamp++), &root, {x, 0, near + d * (p.pavement - 0.4f)}, -d);
+        streetLamp(s, "Street_lamp" + std::to_string(lamp++), &root, {x + 12.0f, 0, far - d * (p.pavement - 0.4f)}, d);
     }
     return out;
 }
 
-VehicleMover& Street::bus(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
-                  float startAt) {
+std::vector<Vec3> Street::loop(float metres) const {
+    const float west = plan.x0 - kTurnOut, east = plan.x1 + kTurnOut;
+    const std::vector<Vec3> corners{{west, 0, nearLane}, {east, 0, nearLane}, {east, 0, farLane}, {west, 0, farLane}};
+    WaypointLoop round(corners);
+    const float length = round.length();
+    float along = length > 0 && std::isfinite(metres) ? std::fmod(metres, length) : 0.0f;
+    if (along < 0) along += length;
+    // Walk the corners to the side `along` falls on; start there and go on round.
+    std::vector<Vec3> out;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 a = corners[i], b = corners[(i + 1) % corners.size()];
+        const float side = glm::length(b - a);
+        if (out.empty() && along < side) {
+            out.push_back(a + (b - a) * (along / side));
+            for (std::size_t k = 1; k <= corners.size(); ++k) out.push_back(corners[(i + k) % corners.size()]);
+            break;
+        }
+        along -= side;
+    }
+    if (out.empty()) out = corners;
+    return out;
+}
+
+game::Vehicle& Street::bus(engine::Scene& s, const std::string& name, GameObject* parent, const std::vector<Vec3>& path,
+                           float speed) {
     const Vec3 size{2.5f, 3.0f, 9.0f};
-    VehicleMover& mover = vehicle(s, name, std::string(game::tags::Bus), parent, from, to, speed, startAt, size);
+    game::Vehicle& mover = vehicle(s, name, std::string(game::tags::Bus), parent, path, speed, size);
     Body b{s, mover.gameObject()};
     b.part("body", MeshShape::Box, {0, 1.75f, 0}, {2.5f, 2.5f, 9.0f}, palette::busRed);
     b.part("stripe", MeshShape::Box, {0, 1.05f, 0}, {2.54f, 0.25f, 9.04f}, palette::busCream);
@@ -161,10 +194,10 @@ VehicleMover& Street::bus(engine::Scene& s, const std::string& name, GameObject*
     return mover;
 }
 
-VehicleMover& Street::tukTuk(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 from, Vec3 to, float speed,
-                     float startAt) {
+game::Vehicle& Street::tukTuk(engine::Scene& s, const std::string& name, GameObject* parent,
+                              const std::vector<Vec3>& path, float speed) {
     const Vec3 size{1.5f, 1.9f, 2.8f};
-    VehicleMover& mover = vehicle(s, name, std::string(game::tags::TukTuk), parent, from, to, speed, startAt, size);
+    game::Vehicle& mover = vehicle(s, name, std::string(game::tags::TukTuk), parent, path, speed, size);
     Body b{s, mover.gameObject()};
     b.part("cabin", MeshShape::Box, {0, 1.0f, -0.2f}, {1.4f, 1.1f, 2.0f}, palette::tukGreen);
     b.part("nose", MeshShape::Wedge, {0, 0.85f, 1.1f}, {1.0f, 0.9f, 0.7f}, palette::tukGreen, {0, 180, 0});

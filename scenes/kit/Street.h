@@ -3,8 +3,10 @@
 // crossing, pavements on both sides with kerbs, a railing along the house-side kerb that leaves the
 // crossing open (crossing is a choice, not an accident), street lamps, and the vehicles that pass:
 // buses tagged "Bus" and tuk-tuks tagged "Tuk_Tuk", each a kinematic body with a trigger the
-// player's body reports, moved along its lane by a VehicleMover.
+// player's body reports, driving a loop of waypoints as a Vehicle: east in the house-side lane,
+// round past the end of the stretch, west in the far lane and round again.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -13,16 +15,19 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-namespace scenes::kit {
+namespace game {
+class Vehicle;
+}
 
-class VehicleMover;
+namespace scenes::kit {
 
 class Street {
 public:
     struct Plan {
         float x0 = -45.0f, x1 = 45.0f;  // the stretch built
         float kerb = -9.0f;             // z of the house-side kerb
-        float roadWidth = 7.0f;         // the road runs from kerb - roadWidth to kerb
+        float roadWidth = 7.0f;         // the road runs from the kerb away from the houses
+        bool housesTowardPlusZ = true;  // the houses stand on the +Z side of the road (else on its -Z side)
         float pavement = 3.0f;          // on each side
         float crossingX = 7.0f;         // middle of the zebra crossing
         float crossingWidth = 3.0f;
@@ -33,12 +38,21 @@ public:
     float farLane = 0;
 
     static Street build(engine::Scene& s, const Plan& plan);
-    // A bus (tag "Bus") or a tuk-tuk (tag "Tuk_Tuk") driving from `from` to `to` and round again,
-    // `startAt` metres into its round when the scene starts.
-    static VehicleMover& bus(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec3 from,
-                             engine::Vec3 to, float speed, float startAt = 0.0f);
-    static VehicleMover& tukTuk(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec3 from,
-                                engine::Vec3 to, float speed, float startAt = 0.0f);
+    // The vehicles' loop, starting `metres` along it from the west end of the near lane: east
+    // along the near lane to `turnOut` past the stretch's east end, across to the far lane, west
+    // to `turnOut` past its west end and back across. The first point is where the vehicle starts.
+    std::vector<engine::Vec3> loop(float metres) const;
+
+    // A bus (tag "Bus") or a tuk-tuk (tag "Tuk_Tuk") driving round `path` (world points; it
+    // starts on the first, heading for the second) at `speed` metres a second. The waypoints are
+    // placed as "<name>_path_0", ... under the vehicle's parent.
+    static game::Vehicle& bus(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                              const std::vector<engine::Vec3>& path, float speed);
+    static game::Vehicle& tukTuk(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                                 const std::vector<engine::Vec3>& path, float speed);
+
+    Plan plan;
+    static constexpr float kTurnOut = 6.0f;
 };
 
 }  // namespace scenes::kit

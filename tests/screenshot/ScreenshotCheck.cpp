@@ -32,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/BuildList.h"
+#include "scenes/icons/GameIcons.h"
 #include "tests/engine/render/HouseFixture.h"
 
 using namespace engine;
@@ -134,6 +135,7 @@ TEST(Screenshot, TheHouseFixtureDrawsTheWorldAndTheHudInPlace) {
         ASSERT_TRUE(renderer->init(error, warning)) << error;
         EXPECT_TRUE(warning.empty()) << warning;
         Engine::reset();
+        scenes::GameIcons::registerAll();  // the HUD's icons, as the game hands them in
         Engine::get().loadFixture(house_fixture::build, 100, "house");
         for (int i = 0; i < 10; ++i) {
             Engine::get().tick(1 / 60.0f);

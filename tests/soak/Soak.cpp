@@ -34,7 +34,8 @@
 #endif
 #endif
 #ifdef TIPTOE_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace engine;
@@ -223,7 +224,8 @@ int main(int argc, char** argv) {
         }
         order.emplace_back(*index, o.scene);
     } else {
-        for (int i = 0; i < engine.sceneCount(); ++i) order.emplace_back(i, engine.sceneName(i));
+        for (int i = 0; i < engine.sceneCount(); ++i)
+            if (engine.sceneExists(i)) order.emplace_back(i, engine.sceneName(i));
         for (const auto& extra : engine.extraSceneNames())
             if (const auto index = engine.indexOfScene(extra)) order.emplace_back(*index, extra);
     }

@@ -9,7 +9,8 @@
 //   node tests/web/smoke.mjs WEB_BUILD_DIR --scene NAME [--frames N] [--shots DIR]
 //     opens one scene, taps its front button (a day's objective card), lets it run for N frames
 //     (default 300) and prints the frame times.
-// Exit code 0 when it passes, 1 when not, 77 when it cannot run here (no web build, no Chromium,
+// --viewport WxH sets the browser window (default 915x412, a phone held sideways; 1280x720 gives
+// pictures at the canvas's own size). Exit code 0 when it passes, 1 when not, 77 when it cannot run here (no web build, no Chromium,
 // no browser driver), with one line saying why. The browser comes from TIPTOE_CHROMIUM or PATH;
 // the driver is playwright-core, installed by scripts/web-deps into WEB_BUILD_DIR/deps/smoke.
 import fs from 'node:fs';
@@ -21,20 +22,22 @@ const SKIP = 77;
 const W = 1280, H = 720;
 
 function usage() {
-  console.error('usage: smoke.mjs WEB_BUILD_DIR [--shots DIR] [--scene NAME] [--frames N]');
+  console.error('usage: smoke.mjs WEB_BUILD_DIR [--shots DIR] [--scene NAME] [--frames N] [--viewport WxH]');
   process.exit(2);
 }
 
 const argv = process.argv.slice(2);
 if (argv.length < 1 || argv[0].startsWith('--')) usage();
 const root = path.resolve(argv[0]);
-const opts = { shots: '', scene: '', frames: 300 };
+// The default window is a phone's, held sideways: the canvas is scaled down to fit it.
+const opts = { shots: '', scene: '', frames: 300, width: 915, height: 412 };
 for (let i = 1; i < argv.length; i += 2) {
   const [k, v] = [argv[i], argv[i + 1]];
   if (v === undefined) usage();
   if (k === '--shots') opts.shots = path.resolve(v);
   else if (k === '--scene') opts.scene = v;
   else if (k === '--frames' && /^[0-9]+$/.test(v)) opts.frames = Math.max(1, +v);
+  else if (k === '--viewport' && /^[0-9]{3,4}x[0-9]{3,4}$/.test(v)) [opts.width, opts.height] = v.split('x').map(Number);
   else usage();
 }
 
@@ -254,6 +257,14 @@ async function menuRun(context, base) {
         'the page opened again goes straight to the main screen, with Continue');
   check(second.errors.length === 0, `no errors on the page opened again${second.errors.length ? ': ' + second.errors.join(' | ') : ''}`);
 
+  // Held upright, the page asks to turn the phone.
+  const turnShown = () => second.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  const sideways = await turnShown();
+  await second.page.setViewportSize({ width: opts.height, height: opts.width });
+  const upright = await turnShown();
+  await second.page.setViewportSize({ width: opts.width, height: opts.height });
+  check(!sideways && upright, 'the page asks to turn the phone only when it is held upright');
+
   // Offline: the service worker's copy of the build answers.
   const cached = await second.page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -321,7 +332,8 @@ try {
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic'],
   });
-  const context = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1, hasTouch: true });
+  const context = await browser.newContext({ viewport: { width: opts.width, height: opts.height }, deviceScaleFactor: 1,
+                                                hasTouch: true, isMobile: true });
   if (opts.scene) await sceneRun(context, base);
   else await menuRun(context, base);
   await context.close();

@@ -1,12 +1,14 @@
 // The CPU side of drawing: the meshes, the sprites and the UI batch's clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/FrameStats.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/UiBatch.h"
+#include "engine/ui/IconPen.h"
 
 using namespace engine;
 
@@ -37,10 +39,21 @@ TEST(MeshLibraryTest, EveryShapeIsClosedFlatShadedAndFacesOutward) {
     EXPECT_EQ(MeshLibrary::build(MeshShape::Box).size(), 36u);
 }
 
+// Every sprite, the shapes, the joystick's own icons and the icons a game hands in, draws inside
+// its rectangle.
 TEST(SpritesTest, EveryNamedSpriteDrawsInsideItsRectangle) {
-    ASSERT_GT(Sprites::names().size(), 50u);
+    Icons::add("test_badge", [](const IconPen& p) {
+        p.disc(0, 0, 1.0f, p.own(0x336699));
+        p.box(0, 0, 0.5f, 0.3f, 0.1f, p.hole());
+        p.line(-0.9f, -0.9f, 0.9f, 0.9f, 0.1f, p.tint);
+        p.ring(0, 0, 0.8f, 0.1f, p.tint, 90, 180);
+        p.poly({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.6f}}, p.tint);
+    });
+    const std::vector<std::string> names = Sprites::names();
+    for (const char* needed : {"rounded", "panel", "pill", "circle", "ring", "joystick_base", "joystick_knob", "test_badge"})
+        EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
     const PxRect r{100, 50, 80, 60};
-    for (const std::string& name : Sprites::names()) {
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Sprites::known(name));
         UiBatch b;
@@ -53,9 +66,6 @@ TEST(SpritesTest, EveryNamedSpriteDrawsInsideItsRectangle) {
             EXPECT_LE(p.quad.w, r.y + r.h + 4);
         }
     }
-    for (const char* needed : {"pause", "play", "home", "restart", "next", "hand", "door", "key", "eye", "lock", "coin",
-                               "avatar0", "avatar5", "joystick_base", "joystick_knob", "sound_off", "music_on"})
-        EXPECT_TRUE(Sprites::known(needed)) << needed;
 }
 
 TEST(SpritesTest, AnUnknownNameDrawsARoundedRectangle) {

@@ -61,6 +61,19 @@ TEST_F(LadderTest, StartUpLimitsTheEnergyOnceTotalEneHoursHavePassed) {
     }
 }
 
+TEST_F(LadderTest, ALadderStepOutsideItsRangeStartsAgainAtStepOne) {
+    for (int stored : {-3, 6, 2'000'000'000}) {
+        Engine::reset();
+        Prefs::setInt("FirstTime", 1);
+        Prefs::setInt(keys::Active_Reward, stored);
+        openMenu();
+        EXPECT_EQ(Prefs::getInt(keys::Active_Reward, -9), 0) << stored;
+        only<VideoReward>().Get_Reward();
+        EXPECT_EQ(Prefs::getInt(keys::Cash), 50) << stored;
+        Prefs::deleteAll();
+    }
+}
+
 TEST_F(LadderTest, AStoredTimeThatDoesNotParseCountsAsTheFirstRun) {
     Prefs::setInt("FirstTime", 1);
     Prefs::setInt(keys::EnergyBars_Reward_Video, 0);

@@ -1,5 +1,6 @@
 // The look probes: which buttons and labels appear for what lies ahead, and what they leave alone.
 #include "PlayerFixture.h"
+#include "engine/visual/MeshRenderer.h"
 
 using namespace playertest;
 
@@ -231,6 +232,31 @@ TEST_F(ProbeTest, ScenesThatBreakTheLayerConventionsGetOneFaultLinePerObjectAndN
     EXPECT_EQ(logCount("scene fault: \"BareVase\""), 1);
     EXPECT_EQ(logCount("scene fault: \"NoBody\""), 1);
     EXPECT_EQ(logCount("scene fault: \"Loose_leaf\""), 1);
+}
+
+TEST_F(ProbeTest, WhatAProbeOffersShowsBrightenedUntilTheOfferEnds) {
+    GameObject* vase = nullptr;
+    GameObject* inner = nullptr;
+    Rig rig = level(1, [&](Scene& s, Rig&) {
+        vase = &collectable(s, "Vase", {0, 0, 1}, 25);
+        s.createObject("Vase_body", vase).addComponent<MeshRenderer>().color = Color{0.2f, 0.4f, 0.6f, 1};
+        inner = &target(s, "Kitchen_door", {2.5f, 0, 0}, 10);
+        inner->addComponent<MeshRenderer>().color = Color{0.5f, 0.3f, 0.1f, 1};
+        target(s, "Wall", {0, 0, -1}, 0);
+    });
+    MeshRenderer* vaseMesh = vase->findChild("Vase_body")->getComponent<MeshRenderer>();
+    MeshRenderer* doorMesh = inner->getComponent<MeshRenderer>();
+    face(rig, 0);
+    tick();
+    EXPECT_GT(vaseMesh->color.r, 0.2f + 0.1f);  // lightened towards white
+    EXPECT_FLOAT_EQ(vaseMesh->color.a, 1.0f);
+    face(rig, 90);  // the inner door: the vase is itself again, the door brightened
+    tick();
+    EXPECT_EQ(vaseMesh->color, (Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_GT(doorMesh->color.b, 0.1f + 0.1f);
+    face(rig, 180);  // the wall offers nothing
+    tick();
+    EXPECT_EQ(doorMesh->color, (Color{0.5f, 0.3f, 0.1f, 1}));
 }
 
 }  // namespace

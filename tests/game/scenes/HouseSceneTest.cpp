@@ -60,6 +60,7 @@ TEST_F(HouseSceneTest, F5RebuildsTheHouseFromItsFileWithThePlayerWhereHeStood) {
     object("Main Camera").transform().setLocalEulerAngles({-20, 0, 0});
     frames(2);
     const Vec3 stood = body.transform().position();
+    Time::setTimeScale(0);  // paused when F5 is pressed
 
     write(replaced(kHouse, "at = [0, 3] }", "at = [-2, 5] },\n  { kind = \"plant\", name = \"New_plant\", at = [3, 5] }"));
     EXPECT_EQ(HouseScene::reloadActive(), "F5: reloaded " + file.filename().string());
@@ -70,6 +71,7 @@ TEST_F(HouseSceneTest, F5RebuildsTheHouseFromItsFileWithThePlayerWhereHeStood) {
     EXPECT_NEAR(glm::distance(again.transform().position(), stood), 0.0f, 1e-3f);
     EXPECT_NEAR(again.transform().eulerAngles().y, 135.0f, 0.1f);
     EXPECT_NEAR(object("Main Camera").transform().localEulerAngles().x, 340.0f, 0.1f);
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "the day starts afresh, unpaused";
     frames(3);
     EXPECT_NEAR(glm::distance(again.transform().position(), stood), 0.0f, 0.05f) << "he stays put once play goes on";
 }

@@ -9,6 +9,8 @@
 #include "game/levels/Level7_manager.h"
 #include "game/player/CollectableScript.h"
 #include "game/player/Game_controller.h"
+#include "game/scenery/Plane_movement.h"
+#include "game/scenery/Vehicle.h"
 #include "scenes/SceneValidator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/watchers/Dog.h"
@@ -197,7 +199,17 @@ INSTANTIATE_TEST_SUITE_P(
                    g.addComponent<engine::AudioSource>();
                    g.addComponent<game::cctvDetector>();
                },
-               "CCTV", "cctvDetector"}));
+               "CCTV", "cctvDetector"},
+        Broken{"a plane whose waypoint is gone",
+               [](Scene& s) {
+                   auto& plane = s.createObject("Plane").addComponent<game::Plane_movement>();
+                   plane.Dino_Path.emplace_back(&s.createObject("Plane_path_0"));
+                   plane.Dino_Path.emplace_back();
+               },
+               "Plane", "Plane_movement.Dino_Path"},
+        Broken{"a vehicle with no waypoints",
+               [](Scene& s) { s.createObject("Tuk_tuk").addComponent<game::Vehicle>(); }, "Tuk_tuk",
+               "Vehicle.Dino_Path"}));
 
 TEST_F(SceneValidatorTest, AnUnknownSceneIsOneFinding) {
     const auto found = SceneValidator::check(9999);
