@@ -173,7 +173,9 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, GameObject* parent, LevelRig&
         bool loop;
         bool playOnEnable;
     };
-    for (const SourceSpec spec : {SourceSpec{"shout", false, false}, SourceSpec{"footsteps_walk", true, true},
+    // His feet sound from the start when he starts walking; one on the phone stands silent until
+    // the running state starts them as he sets off.
+    for (const SourceSpec spec : {SourceSpec{"shout", false, false}, SourceSpec{"footsteps_walk", true, !p.onPhone},
                                   SourceSpec{nullptr, false, false}, SourceSpec{"talk", false, false},
                                   SourceSpec{"punch", false, false}}) {
         auto& a = body.addComponent<engine::AudioSource>();
