@@ -196,7 +196,7 @@ bool readNumber(const char* text, long long& out) {
 
 int main(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string a = argv[i];
         long long n = 0;
         if (a == "--frames" && i + 1 < argc && readNumber(argv[i + 1], n) && n > 0) {
@@ -209,7 +209,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "usage: tiptoe_soak [--frames N] [--seed S] [--scene NAME]\n");
             return 2;
         }
-        ++i;
     }
 
     Engine::reset();

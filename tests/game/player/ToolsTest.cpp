@@ -93,10 +93,11 @@ TEST_F(ToolsTest, NightVisionTogglesItsEffectAndTheAmbientOnlyWhenTheLevelAsks) 
         const Color before = scene::active().renderSettings().ambient;
         rig.gc->Activate_Night_Vision(effect);
         EXPECT_TRUE(effect->activeSelf());
-        EXPECT_EQ(scene::active().renderSettings().ambient, changesLight ? Color(0, 1, 0, 1) : before);
+        const Color green{0, 1, 0, 1}, dusk{0.1f, 0.1f, 0.2f, 1};  // braces: clang 14 has no C++20 (...) for aggregates
+        EXPECT_EQ(scene::active().renderSettings().ambient, changesLight ? green : before);
         rig.gc->Activate_Night_Vision(effect);
         EXPECT_FALSE(effect->activeSelf());
-        EXPECT_EQ(scene::active().renderSettings().ambient, changesLight ? Color(0.1f, 0.1f, 0.2f, 1) : before);
+        EXPECT_EQ(scene::active().renderSettings().ambient, changesLight ? dusk : before);
     }
 }
 
