@@ -117,6 +117,7 @@ TEST_F(DayProgressTest, TheTimerStopsAtAClearAndFailsNothingOnTheWayToThePanel) 
     // Cleared by the flag, and by the look at the clear object: one second left either way.
     for (const bool byLook : {false, true}) {
         SCOPED_TRACE(byLook ? "look" : "flag");
+        Time::setTimeScale(1.0f);  // the last case's panel froze the game
         Outcome o = level(8, 3.0f, "Done", [](Scene& s, Outcome&) {
             ahead(s, "Parcel", 2.0f, "Clear_object");
             s.createObject("TimeManager").addComponent<game::TimeManager>().Timer = 1.0f;
