@@ -42,7 +42,6 @@ struct FieldAccess {
     // References only: points the reference at that object, or at its component of the field's
     // type (null clears it). False, and nothing changed, when the object has no such component.
     std::function<bool(GameObject*)> setObject;
-    std::function<Object*()> target;            // a reference's target (null when empty); refs only
 };
 
 struct OperationAccess {
@@ -135,7 +134,6 @@ void Reflector::field(std::string_view name, T& value) {
             *p = target;
             return true;
         };
-        f.target = [p]() -> Object* { return p->get(); };
     } else if constexpr (is_vector<T>::value) {
         f.kind = "list";
         f.get = [p] { return toText(static_cast<int>(p->size())); };

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/Names.h"
+#include "game/levels/Level_cleared.h"
 #include "game/player/Game_controller.h"
 #include "game/watchers/Facing.h"
 #include "game/watchers/Neighbour_animationController.h"
@@ -140,21 +141,14 @@ void Neighbour_controller::openDoors() {
 }
 
 void Neighbour_controller::clearCheckOn() {
-    engine::Component* clear = Clear_script.get();
+    Level_cleared* clear = Clear_script.get();
     if (!clear) {
         faults_.report(*this, "Clear_script is empty; the clear check of day 1 stays off");
         return;
     }
-    const engine::Reflection r = clear->reflection();
-    bool done = false;
-    if (const engine::FieldAccess* f = r.findField("clear_collider"); f && f->target) {
-        engine::Object* target = f->target();
-        if (auto* g = dynamic_cast<GameObject*>(target)) g->setActive(true), done = true;
-        else if (auto* c = dynamic_cast<engine::Component*>(target)) c->gameObject().setActive(true), done = true;
-    }
-    const engine::FieldAccess* now = r.findField("Now");
-    if (!done || !now || !now->set || !now->set("true"))
-        faults_.report(*this, "Clear_script has no clear_collider or Now to switch on");
+    if (clear->clear_collider) clear->clear_collider->setActive(true);
+    else faults_.report(*this, "Clear_script has no clear_collider to show");
+    clear->Now = true;
 }
 
 engine::Routine Neighbour_controller::Main_Door_Open_Sound() {

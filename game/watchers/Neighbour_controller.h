@@ -22,6 +22,7 @@ class GameObject;
 namespace game {
 
 class Game_controller;
+class Level_cleared;
 class Neighbour_animationController;
 class Searching_forPlayer;
 
@@ -29,8 +30,7 @@ class Neighbour_controller : public engine::Component {
     TT_COMPONENT(Neighbour_controller)
 public:
     engine::Ref<Game_controller> Player_obj;
-    // The level's cleared flow; its "clear_collider" is switched on and its "Now" set by name.
-    engine::Ref<engine::Component> Clear_script;
+    engine::Ref<Level_cleared> Clear_script;
     engine::Ref<Neighbour_animationController> anim_onNeighbour;
     engine::Ref<Searching_forPlayer> Player_search;
     float time_forPhonetalk = 0;

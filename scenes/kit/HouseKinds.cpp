@@ -581,11 +581,15 @@ std::vector<HouseKind> makeKinds() {
              const Vec3 at = t.at();
              if (t.ready()) val::food(t.scene(), name, t.parent(), at);
          }},
+        // `hidden`: the key turns up later (a day's script shows it).
         {"key", [](HouseThing& t) {
              const std::string name = t.name();
              const Vec3 at = t.at();
              const float yaw = t.yaw();
-             if (t.ready()) val::key(t.scene(), name, t.parent(), at, yaw);
+             const bool hidden = t.flag("hidden", false);
+             if (!t.ready()) return;
+             engine::GameObject& key = val::key(t.scene(), name, t.parent(), at, yaw);
+             if (hidden) key.setActive(false);
          }},
         {"case", [](HouseThing& t) {
              const std::string name = t.name();

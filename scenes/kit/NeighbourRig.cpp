@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/visual/MeshRenderer.h"
+#include "game/levels/Level_cleared.h"
 #include "game/levels/Level_failed.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
@@ -172,7 +173,9 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, GameObject* parent, LevelRig&
         bool loop;
         bool playOnEnable;
     };
-    for (const SourceSpec spec : {SourceSpec{"shout", false, false}, SourceSpec{"footsteps_walk", true, true},
+    // His feet sound from the start when he starts walking; one on the phone stands silent until
+    // the running state starts them as he sets off.
+    for (const SourceSpec spec : {SourceSpec{"shout", false, false}, SourceSpec{"footsteps_walk", true, !p.onPhone},
                                   SourceSpec{nullptr, false, false}, SourceSpec{"talk", false, false},
                                   SourceSpec{"punch", false, false}}) {
         auto& a = body.addComponent<engine::AudioSource>();
@@ -197,6 +200,8 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, GameObject* parent, LevelRig&
     gc.Neighbour_Controls = &nc;
 
     nc.Player_obj = &gc;
+    // The cleared flow, whose look trigger he arms on day 1 when he opens the main door.
+    if (level.cleared) nc.Clear_script = level.cleared;
     nc.anim_onNeighbour = &anim;
     nc.Player_search = &search;
     nc.time_forPhonetalk = p.phoneTalk;

@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredTime.h"
@@ -77,6 +78,13 @@ public:
             if (!act(name, frame)) return false;
             e.tick(kStep);
             if (!check(name, frame)) return false;
+            if (Device::quitRequested()) {
+                // The player quit: the game starts again, in the same scene.
+                ++counts_.quits;
+                Engine::reset();
+                scenes::registerAll(e);
+                if (!e.loadSceneNow(index)) return fail(name, frame, "the scene did not load after a quit");
+            }
             if (frame % 1000 == 0) Log::clear();  // the log is capped, but its lines would blur the heap figure
             if (frame + 1 == warmUp) heapAfterWarmUp = liveHeapBytes();
         }
@@ -84,9 +92,9 @@ public:
         const std::size_t heapAtEnd = liveHeapBytes();
         const double grownMb = (static_cast<double>(heapAtEnd) - static_cast<double>(heapAfterWarmUp)) / (1 << 20);
         std::printf("soak: %s: %ld frames (%ld taps on a button, %ld stick moves, %ld presses, %ld pauses, %ld "
-                    "resumes; now in %s), live heap %.1f MB after warm-up, %.1f MB at the end\n",
+                    "resumes, %ld quits; now in %s), live heap %.1f MB after warm-up, %.1f MB at the end\n",
                     name.c_str(), options_.frames, counts_.taps, counts_.sticks, counts_.presses, counts_.pauses,
-                    counts_.resumes, e.activeScene().name().c_str(), static_cast<double>(heapAfterWarmUp) / (1 << 20),
+                    counts_.resumes, counts_.quits, e.activeScene().name().c_str(), static_cast<double>(heapAfterWarmUp) / (1 << 20),
                     static_cast<double>(heapAtEnd) / (1 << 20));
         // Flat: what a scene holds settles in the warm-up; a leak of a few bytes a frame would
         // pass this at a short run and fail at the long one.
@@ -169,7 +177,7 @@ private:
     }
 
     struct Counts {
-        long taps = 0, sticks = 0, presses = 0, pauses = 0, resumes = 0;
+        long taps = 0, sticks = 0, presses = 0, pauses = 0, resumes = 0, quits = 0;
     };
 
     Options options_;
@@ -212,6 +220,11 @@ int main(int argc, char** argv) {
         const auto fixed = *start;
         Time::setWallClock([fixed] { return fixed; });
     }
+    // Web pages the menu opens go to the log, never to a browser.
+    Device::setUrlOpener([](const std::vector<std::string>& argv) {
+        Log::info("web page not opened in a soak: " + (argv.size() > 1 ? argv[1] : std::string()));
+        return true;
+    });
     Engine& engine = Engine::get();
     scenes::registerAll(engine);
 
@@ -244,6 +257,7 @@ int main(int argc, char** argv) {
     }
     Engine::reset();
     Prefs::use(nullptr);
+    Device::setUrlOpener({});
     if (status == 0) std::printf("soak: %zu scenes soaked clean, %ld frames in all\n", order.size(),
                                  o.frames * static_cast<long>(order.size()));
     return status;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "WatchersFixture.h"
+#include "game/levels/Level_cleared.h"
 
 using namespace watcherstest;
 
@@ -159,24 +160,12 @@ TEST_F(NeighbourTest, ACloserReachedBeforeAnyDoorWasOpenedShutsNothing) {
     EXPECT_FALSE(n.nc->Door_to_OpenClose);
 }
 
-// A stand-in for the cleared flow: the two fields the main door switches on.
-class ClearStandIn : public Component {
-    TT_COMPONENT(Level_cleared)
-public:
-    Ref<GameObject> clear_collider;
-    bool Now = false;
-    void reflect(Reflector& r) override {
-        r.field("clear_collider", clear_collider);
-        r.field("Now", Now);
-    }
-};
-
 TEST_F(NeighbourTest, TheMainDoorOpensOnceStartsASearchAndOnDayOneSwitchesTheClearCheckOn) {
     for (const int day : {1, 2}) {
         SCOPED_TRACE(day);
         GameObject* frame = nullptr;
         GameObject* clearCollider = nullptr;
-        ClearStandIn* clear = nullptr;
+        Level_cleared* clear = nullptr;
         GameObject* sparkle = nullptr;
         level(day, {30, 0, 30}, {0, 0.1f, 0}, [&](Scene& s, Rig& r, NeighbourRig& n) {
             n.nc->Opendoors = true;
@@ -184,7 +173,7 @@ TEST_F(NeighbourTest, TheMainDoorOpensOnceStartsASearchAndOnDayOneSwitchesTheCle
             frame->addComponent<Animator>().setEnabled(false);
             for (float x : {-0.24f, 0.24f}) wall(s, "part", {x, 1, 3}, {0.5f, 2, 0.1f}, 11).setParent(frame);
             GameObject& cleared = s.createObject("Level_cleared");
-            clear = &cleared.addComponent<ClearStandIn>();
+            clear = &cleared.addComponent<Level_cleared>();
             clearCollider = &s.createObject("clear_collider");
             clearCollider->setActive(false);
             clear->clear_collider = clearCollider;

@@ -1,0 +1,110 @@
+// The days headless: each day's load, and each of its walkthroughs (tests/scenarios/dayN_*.scn)
+// run as fast as it goes, as a multiple of real time with the cost of a frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scenario/ScenarioRunner.h"
+#include "engine/store/Prefs.h"
+#include "scenes/BuildList.h"
+#include "scenes/sounds/GameSounds.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::filesystem::path scenarios() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios";
+}
+
+void freshEngine() {
+    engine::Engine::reset();
+    engine::Prefs::deleteAll();
+    engine::Log::clear();
+    scenes::registerAll(engine::Engine::get());
+}
+
+void BM_DayLoad(benchmark::State& state) {
+    const int day = static_cast<int>(state.range(0));
+    scenes::GameSounds::registerAll();
+    engine::AudioLibrary::preload();
+    freshEngine();
+    engine::Engine& e = engine::Engine::get();
+    if (!e.sceneExists(day)) {
+        state.SkipWithError("the day is not in this build");
+        return;
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        e.loadSceneNow(day);
+        const auto end = Clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        e.loadSceneNow(0);
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["budget_ratio"] = ms[ms.size() / 2] / 100.0;
+    }
+    engine::Engine::reset();
+}
+BENCHMARK(BM_DayLoad)->DenseRange(1, 15)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void walkthrough(benchmark::State& state, const std::string& name) {
+    const auto script = scenarios() / (name + ".scn");
+    if (!std::filesystem::exists(script)) {
+        state.SkipWithError("no such scenario beside the sources");
+        return;
+    }
+    scenes::GameSounds::registerAll();
+    engine::AudioLibrary::preload();
+    double simulated = 0, wall = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        freshEngine();
+        engine::ScenarioRunner runner;
+        const auto start = Clock::now();
+        const engine::ScenarioResult r = runner.runFile(script);
+        const auto end = Clock::now();
+        if (!r.passed) {
+            state.SkipWithError(r.message().c_str());
+            break;
+        }
+        simulated += r.realSeconds;
+        frames += r.frames;
+        wall += std::chrono::duration<double>(end - start).count();
+    }
+    engine::Engine::reset();
+    if (wall > 0) {
+        state.counters["times_real_time"] = simulated / wall;
+        state.counters["budget_ratio"] = 500.0 / (simulated / wall);
+        state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(std::max(frames, 1L));
+    }
+}
+
+// Every day walkthrough beside the sources, one benchmark each.
+[[maybe_unused]] const bool registered = [] {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(scenarios(), ec))
+        if (f.path().extension() == ".scn" && f.path().stem().string().rfind("day", 0) == 0)
+            names.push_back(f.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names)
+        benchmark::RegisterBenchmark(("BM_Walkthrough/" + n).c_str(), [n](benchmark::State& s) { walkthrough(s, n); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
