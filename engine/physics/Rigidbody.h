@@ -6,6 +6,8 @@
 // Fields are read at every physics phase, so they may be changed at any time (isKinematic too).
 // A body whose shapes are all capsules has no friction, so a walking capsule slides along walls.
 // A body below another one in the hierarchy (an object carried by the player) does not push it.
+// Along a frozen axis a body keeps its transform's place, so a body frozen in place below a moving
+// object (the player's camera) goes along with it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

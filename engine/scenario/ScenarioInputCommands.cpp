@@ -196,6 +196,22 @@ void ScenarioRunner::addUiCommands() {
             return ScenarioStatus::failed(q(a[1]), q(t->text));
         },
         "expect text OBJECT \"TEXT\"");
+
+    addCommand(
+        "expect distance",
+        [](ScenarioRunner& r, const Args& a) {
+            if (a.size() != 4) return usageError(r);
+            GameObject* from = objectNamed(a[0]);
+            GameObject* to = objectNamed(a[1]);
+            if (!from || !to) return ScenarioStatus::fail("there is no object named " + q(from ? a[1] : a[0]));
+            const double d = glm::length(to->transform().position() - from->transform().position());
+            std::string error;
+            auto ok = ScenarioRunner::compare(num(d), a[2], a[3], &error);
+            if (!ok) return ScenarioStatus::fail(error);
+            if (*ok) return ScenarioStatus::ok();
+            return ScenarioStatus::failed("a distance " + a[2] + " " + a[3], num(d));
+        },
+        "expect distance OBJECT OBJECT OP UNITS  (OP: == != < <= > >=)");
 }
 
 void ScenarioRunner::addMotionCommands() {

@@ -48,6 +48,10 @@ void TimeManager::Awake() {
 
 void TimeManager::Update() {
     if (!GameManager::gameStart) return;
+    // A cleared day is won: its time left stops, and runs out into no failure on the way to the
+    // cleared panel.
+    if (const Game_controller* player = Game_controller::Instance(); player && player->MissionAccomplished) return;
+    if (DayOutcome::current().booked()) return;
     if (!(Timer > 0)) {  // NaN counts as run out
         Game_Fail();
         return;

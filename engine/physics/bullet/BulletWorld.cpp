@@ -635,16 +635,38 @@ void BulletWorld::wakeBodiesNear(const btCollisionObject& moved) {
 }
 
 void BulletWorld::writeBack() {
+    frozen_.clear();
     for (auto& b : bodies_) {
         if (!b->inWorld || b->kinematic || !b->body->isActive()) continue;
         const btTransform& w = b->body->getWorldTransform();
         world_.updateSingleAabb(b->body.get());  // Bullet's boxes date from before the last move; rays use them
         Transform& t = b->rb->gameObject().transform();
-        t.setPosition(toVec3(w.getOrigin()));
-        t.setRotation(toQuat(w.getRotation()));
+        // The steps move a body along its free axes only. Along frozen ones its place is its
+        // transform's, which the objects above it may have moved meanwhile (the player walking with
+        // what he carries): writing the body's pose there would leave it behind.
+        const Vec3 simulated = toVec3(w.getOrigin());
+        Vec3 p = t.position();
+        for (int axis = 0; axis < 3; ++axis)
+            if (!(b->constraints & (FreezePositionX << axis))) p[axis] = simulated[axis];
+        if (p != t.position()) t.setPosition(p);
+        if ((b->constraints & FreezeRotation) != FreezeRotation) t.setRotation(toQuat(w.getRotation()));
         b->syncedPosition = t.position();
         b->syncedRotation = t.rotation();
         chains_.recordLink(b->rb->gameObject(), b->own, b->up);  // our own write is no move by game code
+        if (b->constraints != FreezeNone) frozen_.push_back(b.get());
+    }
+    // Once every body is written (a carrier may come after what it carries), a body held along a
+    // frozen axis goes to where its transform now stands, so rays and a release find it there.
+    for (BodyEntry* b : frozen_) {
+        const Transform& t = b->rb->gameObject().transform();
+        const btTransform pose = toBt(t.position(), t.rotation());
+        if (!finiteTransform(pose) || nearlySame(pose, b->body->getWorldTransform())) continue;
+        b->body->setWorldTransform(pose);
+        b->body->setInterpolationWorldTransform(pose);
+        world_.updateSingleAabb(b->body.get());
+        b->syncedPosition = t.position();
+        b->syncedRotation = t.rotation();
+        chains_.recordLink(b->rb->gameObject(), b->own, b->up);
     }
     for (auto& b : bodies_)
         if (b->inWorld) placeTriggers(*b, true);

@@ -101,6 +101,7 @@ private:
     std::vector<FoundContact> found_;
     std::vector<Part> partsA_, partsB_;
     std::vector<ColliderEntry*> carried_;
+    std::vector<BodyEntry*> frozen_;  // bodies written back with a frozen axis, this phase
     double accumulator_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::int64_t steps_ = 0;

@@ -208,6 +208,59 @@ TEST_F(Bodies, CarriedBodyDoesNotPushItsCarrier) {
     EXPECT_EQ(s.find("Player")->getComponent<ContactLog>()->count("hit Banana"), 0);
 }
 
+// The player's pick: a body frozen in place under the camera of a walker that the physics moves.
+// It keeps its place in front of the camera while he walks and turns, and a drop lets it fall from
+// there. (The walker is registered first, so its pose is written back before the carried body's.)
+TEST_F(Bodies, CarriedBodyFollowsAWalkingCarrier) {
+    Scene& s = fixture([](Scene& sc) {
+        box(sc, "Floor", {0, -0.5f, 0}, {80, 1, 80});
+        GameObject& player = walker(sc, "Player", {0, 0.91f, 0});
+        GameObject& cam = sc.createObject("Camera", &player);
+        cam.transform().setLocalPosition({0, 0.7f, 0});
+        GameObject& held = box(sc, "Banana", {0, 1.6f, 0.8f}, {0.2f, 0.2f, 0.2f}, false, &cam);
+        body(held, false).constraints = FreezePosition;
+    });
+    GameObject& player = *s.find("Player");
+    GameObject& cam = *s.find("Camera");
+    GameObject& banana = *s.find("Banana");
+    Rigidbody& walk = *player.getComponent<Rigidbody>();
+    const auto offset = [&] {
+        return glm::inverse(cam.transform().rotation()) * (banana.transform().position() - cam.transform().position());
+    };
+    const Vec3 start = offset();
+    const auto inFront = [&] {
+        const Vec3 now = offset();
+        EXPECT_NEAR(now.x, start.x, 1e-3f);
+        EXPECT_NEAR(now.y, start.y, 1e-3f);
+        EXPECT_NEAR(now.z, start.z, 1e-3f);
+    };
+    for (int i = 0; i < 60; ++i) {
+        walk.setVelocity({0, 0, 3});  // the joystick's walk
+        frames(1);
+    }
+    EXPECT_GT(player.transform().position().z, 2.5f);
+    inFront();
+    player.transform().setRotation(math::fromEuler({0, 90, 0}));  // a turn toward +X
+    for (int i = 0; i < 30; ++i) {
+        walk.setVelocity({3, 0, 0});
+        frames(1);
+    }
+    inFront();
+    EXPECT_GT(banana.transform().position().x, player.transform().position().x + 0.7f);
+
+    // Dropped: released and let go, it falls from where it was held.
+    walk.setVelocity({0, 0, 0});
+    const Vec3 held = banana.transform().position();
+    Rigidbody& rb = *banana.getComponent<Rigidbody>();
+    rb.constraints = FreezeNone;
+    rb.useGravity = true;
+    banana.setParent(nullptr);
+    frames(90);
+    EXPECT_NEAR(banana.transform().position().x, held.x, 0.05f);
+    EXPECT_NEAR(banana.transform().position().z, held.z, 0.05f);
+    EXPECT_NEAR(banana.transform().position().y, 0.1f, 0.03f);  // on the floor
+}
+
 TEST_F(Bodies, ColliderReparentedUnderABodyMovesWithIt) {
     Scene& s = fixture([](Scene& sc) {
         box(sc, "Lid", {5, 0, 0}, {1, 1, 1});

@@ -113,6 +113,31 @@ TEST_F(DayProgressTest, TheTimersFailureCountsAsALoss) {
     EXPECT_TRUE(game::DayOutcome::current().lost());
 }
 
+TEST_F(DayProgressTest, TheTimerStopsAtAClearAndFailsNothingOnTheWayToThePanel) {
+    // Cleared by the flag, and by the look at the clear object: one second left either way.
+    for (const bool byLook : {false, true}) {
+        SCOPED_TRACE(byLook ? "look" : "flag");
+        Time::setTimeScale(1.0f);  // the last case's panel froze the game
+        Outcome o = level(8, 3.0f, "Done", [](Scene& s, Outcome&) {
+            ahead(s, "Parcel", 2.0f, "Clear_object");
+            s.createObject("TimeManager").addComponent<game::TimeManager>().Timer = 1.0f;
+        });
+        GameManager::gameStart = true;
+        const int before = completed();
+        if (byLook) {
+            o.cleared->Now = true;
+            frames(1);
+        } else {
+            clearByFlag(o);
+        }
+        realSeconds(3.5);
+        EXPECT_TRUE(o.panel->activeSelf());
+        EXPECT_EQ(completed(), before + 1);
+        EXPECT_FALSE(game::DayOutcome::current().lost());
+        EXPECT_GT(game::TimeManager::Instance()->Timer, 0.5f);
+    }
+}
+
 TEST_F(DayProgressTest, ReplayingADayMovesTheContinueTargetAndKeepsHigherHouses) {
     Prefs::setInt(keys::RobbedHouses, 9);
     Prefs::setInt(keys::CompletedLevel, 10);
