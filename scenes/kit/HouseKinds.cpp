@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "scenes/kit/Doors.h"
 #include "scenes/kit/Furniture.h"
@@ -453,10 +455,32 @@ std::vector<HouseKind> makeKinds() {
              const int script = t.choice("script", kScripts, -1);
              if (script < 0 && !t.raw("script")) t.problem("", "a level_script needs \"script\", the class of the day's script");
              const bool enabled = t.flag("enabled", true);
+             const engine::Vec3 at = t.atIfGiven("at").value_or(engine::Vec3{});
+             // `sounds`: looping sources on the script's own object, in order; the first plays from
+             // the start, the others wait switched off until the script switches them on.
+             std::vector<std::string> sounds;
+             if (const toml::node* n = t.raw("sounds")) {
+                 const auto* list = n->as_array();
+                 if (!list || list->size() > 8) t.problem("sounds", "sounds must be a list of at most 8 clip names");
+                 else
+                     for (const toml::node& e : *list) {
+                         const auto clip = e.value<std::string>();
+                         if (!clip || !engine::AudioLibrary::has(*clip)) t.problem("sounds", "each of sounds must name a known clip");
+                         else sounds.push_back(*clip);
+                     }
+             }
              if (!t.ready()) return;
-             engine::GameObject& g = group(t.scene(), name, t.parent());
+             engine::GameObject& g = group(t.scene(), name, t.parent(), at);
              addScript(g, script);
              for (const auto& c : g.components()) c->setEnabled(enabled);
+             for (std::size_t i = 0; i < sounds.size(); ++i) {
+                 auto& a = g.addComponent<engine::AudioSource>();
+                 a.clip = engine::AudioLibrary::get(sounds[i]);
+                 a.loop = true;
+                 a.playOnAwake = true;
+                 a.spatial = true;
+                 a.setEnabled(i == 0);
+             }
          }},
         // An empty object at `at`, shown unless `shown` is false: a stand-in for what a script shows,
         // hides or turns into a door where the house has nothing of its own for it.

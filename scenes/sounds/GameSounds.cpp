@@ -307,6 +307,29 @@ std::vector<engine::ClipRecipe> GameSounds::recipes() {
          tone(d, {.start = 0.1, .dur = 1.3, .f0 = 55, .amp = 0.3f, .env = {0.5f, 0, 0.4f}, .partials = {1, 0.4f, 0.2f, 0}});
          noise(d, {.start = 1.7, .dur = 1.0, .amp = 0.5f, .env = {0.2f, 0, 0.5f}, .lowpass = 900, .highpass = 100});
      }},
+    {"baby_cry", 3.0f, true, 0.45f,
+     [](Draft& d) {
+         // A baby's wail: two rising-falling cries with a catch of breath between them.
+         for (double t : {0.05, 1.55}) {
+             auto pitch = [](float u) { return u < 0.3f ? 420.0f + 180.0f * u / 0.3f : 600.0f - 120.0f * (u - 0.3f); };
+             voiced(d,
+                    {.start = t, .dur = 1.2, .amp = 1, .env = {0.08f, 0, 0.25f}, .harmonics = 8, .vibrato = 0.04f,
+                     .vibratoRate = 7, .freq = pitch},
+                    {{fixed(900), 4, 1.0f}, {fixed(2200), 5, 0.5f}});
+         }
+     }},
+    {"baby_laugh", 2.0f, true, 0.45f,
+     [](Draft& d) {
+         // Quick bright giggles, each a little higher, then a breath.
+         for (int i = 0; i < 6; ++i) {
+             const double t = 0.05 + 0.2 * i;
+             const float f = 480.0f + 40.0f * static_cast<float>(i);
+             voiced(d,
+                    {.start = t, .dur = 0.12, .f0 = f, .f1 = f * 1.15f, .amp = 1, .env = {0.01f, 0, 0.04f},
+                     .harmonics = 8},
+                    {{fixed(1000), 4, 1.0f}, {fixed(2500), 5, 0.5f}});
+         }
+     }},
     {"cash", 0.5f, false, 0.5f,
      [](Draft& d) {
          click(d, 0.01, 0.6f, 2500);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "SceneFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "game/player/Game_controller.h"
 #include "scenes/SceneValidator.h"
 #include "scenes/houses/HouseFiles.h"
@@ -174,4 +175,30 @@ TEST_F(HouseFileTest, ADeeplyNestedKeyIsRefusedBeforeReading) {
         ASSERT_EQ(p.size(), 1u) << p.text().substr(0, 200);
         EXPECT_EQ(p.sorted()[0].text(), "test.toml:1: a key has more than 16 parts");
     }
+}
+
+TEST_F(HouseFileTest, ALevelScriptsSoundsWaitSwitchedOffBehindTheFirstAndAnUnknownClipIsRefused) {
+    const char* text = R"([day]
+objective = "Test day"
+start = [0, -8]
+[house]
+name = "Box"
+things = [{ kind = "floor", name = "Floor", area = [0, 0, 4, 4], color = "oak" }]
+[[room]]
+name = "Script"
+things = [{ kind = "level_script", script = "Level14_manager", at = [1, 1, 2], sounds = ["baby_cry", "baby_laugh"] }]
+)";
+    const HouseProblems built = build(text);
+    ASSERT_TRUE(built.empty()) << built.text();
+    GameObject* script = Engine::get().activeScene().findAny("Level_script");
+    ASSERT_NE(script, nullptr);
+    const auto sources = script->getComponents<engine::AudioSource>();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_TRUE(sources[0]->enabled());
+    EXPECT_FALSE(sources[1]->enabled());
+    EXPECT_TRUE(sources[1]->playOnAwake && sources[1]->loop) << "switching it on starts the loop";
+    EXPECT_FLOAT_EQ(script->transform().position().z, 2.0f);
+
+    const std::string unknown = std::string(text).replace(std::string(text).find("baby_laugh"), 10, "baby_giggle");
+    EXPECT_TRUE(has(build(unknown), 9, "each of sounds must name a known clip"));
 }

@@ -39,7 +39,7 @@ TEST_F(GameSoundsTest, NamedClipsHaveTheirFixedLengths) {
 
 TEST_F(GameSoundsTest, EveryClipIsSoftAudibleAndFadedAtItsEdges) {
     const auto recipes = scenes::GameSounds::recipes();
-    EXPECT_EQ(recipes.size(), 40u);
+    EXPECT_EQ(recipes.size(), 42u);
     for (const ClipRecipe& r : recipes) {
         AudioClipPtr c = AudioLibrary::get(r.name);
         ASSERT_FALSE(c->samples.empty()) << r.name;
