@@ -32,6 +32,24 @@ inline constexpr std::string_view Player = "Player";             // the player's
 inline constexpr std::string_view Eyes = "Main Camera";          // his eyes, under the body
 inline constexpr std::string_view CloseColliders = "close_colliders";
 inline constexpr std::string_view FloorMarkerPrefix = "Floor_";  // + the storey
+
+// The door-closing volumes "Door0", "Door01", "Door02", "Door03": their index, or -1.
+constexpr int closerIndex(std::string_view name) {
+    if (name == "Door0") return 0;
+    if (name == "Door01") return 1;
+    if (name == "Door02") return 2;
+    if (name == "Door03") return 3;
+    return -1;
+}
+
+// The storey a floor marker "Floor_1" ... "Floor_4" stands for, or 0.
+constexpr int floorNumber(std::string_view name) {
+    if (name == "Floor_1") return 1;
+    if (name == "Floor_2") return 2;
+    if (name == "Floor_3") return 3;
+    if (name == "Floor_4") return 4;
+    return 0;
+}
 }  // namespace objects
 
 // What a day's build index switches on (0 is the menu, 1 to 15 the days).

@@ -214,14 +214,14 @@ void checkConventions(const Scene& s, const GameObject& g, std::vector<SceneVali
         default: break;
     }
     const std::string& n = g.name();
-    if (n == "Door0" || n == "Door01" || n == "Door02" || n == "Door03") {
+    if (game::objects::closerIndex(n) >= 0) {
         if (!hasTrigger(g)) report("closing volume", "a door-closing volume that is not a trigger");
         if (!g.parent() || !isCloserGroup(s, *g.parent()))
             report("closing volume", "a door-closing volume outside a group of closing volumes (the player's "
                                      "close_colliders or the neighbour's Close_colliders)");
     }
     if (g.compareTag(game::tags::FloorNumber)) {
-        if (n != "Floor_1" && n != "Floor_2" && n != "Floor_3" && n != "Floor_4")
+        if (game::objects::floorNumber(n) == 0)
             report("floor marker", "a floor marker not named Floor_1 to Floor_4");
         if (!hasTrigger(g)) report("floor marker", "a floor marker that is not a trigger (it would block the probes)");
     }

@@ -31,22 +31,6 @@ engine::Animator* animatorOf(const engine::Ref<GameObject>& object) {
     return object ? object->getComponent<engine::Animator>() : nullptr;
 }
 
-// The doorway closers and the shutting animation each one uses.
-int closerIndex(const std::string& name) {
-    if (name == "Door0") return 0;
-    if (name == "Door01") return 1;
-    if (name == "Door02") return 2;
-    if (name == "Door03") return 3;
-    return -1;
-}
-
-int floorNumber(const std::string& name) {
-    if (name == "Floor_3") return 3;
-    if (name == "Floor_2") return 2;
-    if (name == "Floor_1") return 1;
-    if (name == "Floor_4") return 4;
-    return 0;
-}
 
 // The swing a door leaf makes, on the door itself (inner doors) or on its leaf (lockable and
 // main doors); none: the door is taken as it is.
@@ -202,7 +186,7 @@ engine::Routine Game_controller::Close_Wait() {
 
 void Game_controller::OnTriggerEnter(engine::Collider& other) {
     GameObject& volume = other.gameObject();
-    const int closer = closerIndex(volume.name());
+    const int closer = objects::closerIndex(volume.name());
     if (closer >= 0) {
         // A doorway closer: the inner door swings shut behind the player, once he is clear of it.
         if (close_colliders) close_colliders->setActive(false);
@@ -227,7 +211,7 @@ void Game_controller::OnTriggerEnter(engine::Collider& other) {
         else missing("Failed_script (the vehicle hit does not fail the level)");
     }
     if (volume.compareTag(tags::FloorNumber)) {
-        if (const int floor = floorNumber(volume.name())) Player_On_Floor = floor;
+        if (const int floor = objects::floorNumber(volume.name())) Player_On_Floor = floor;
     }
 }
 

@@ -29,21 +29,6 @@ constexpr int kDoorsSource = 2;
 constexpr int kClearByLookScene = days::ClearedByLook;
 constexpr int kHitScene = days::Hit;
 
-int closerIndex(const std::string& name) {
-    if (name == "Door0") return 0;
-    if (name == "Door01") return 1;
-    if (name == "Door02") return 2;
-    if (name == "Door03") return 3;
-    return -1;
-}
-
-int floorNumber(const std::string& name) {
-    if (name == "Floor_1") return 1;
-    if (name == "Floor_2") return 2;
-    if (name == "Floor_3") return 3;
-    if (name == "Floor_4") return 4;
-    return 0;
-}
 
 int sceneIndex(const engine::Component& c) { return c.gameObject().scene().buildIndex(); }
 }  // namespace
@@ -181,7 +166,7 @@ void Neighbour_controller::hitOnDay4(const GameObject& other) {
 
 void Neighbour_controller::OnTriggerEnter(engine::Collider& other) {
     GameObject& volume = other.gameObject();
-    if (const int closer = closerIndex(volume.name()); closer >= 0) {
+    if (const int closer = objects::closerIndex(volume.name()); closer >= 0) {
         if (Close_colliders) Close_colliders->setActive(false);
         // A closer reached before he opened any door has nothing to shut.
         if (Door_to_OpenClose) {
@@ -197,7 +182,7 @@ void Neighbour_controller::OnTriggerEnter(engine::Collider& other) {
     hitOnDay4(volume);
     if (volume.compareTag(tags::Banana) || volume.compareTag(tags::Oil)) isSlipped = true;
     if (volume.compareTag(tags::FloorNumber)) {
-        if (const int floor = floorNumber(volume.name())) Neighbour_On_Floor = floor;
+        if (const int floor = objects::floorNumber(volume.name())) Neighbour_On_Floor = floor;
     }
 }
 
