@@ -21,13 +21,7 @@ using engine::Vec3;
 
 namespace {
 GameObject& piece(engine::Scene& s, GameObject& parent, const std::string& name, Vec3 local, Vec3 size, Color color) {
-    GameObject& g = s.createObject(name, &parent);
-    g.transform().setLocalPosition(local);
-    auto& m = g.addComponent<engine::MeshRenderer>();
-    m.shape = MeshShape::Box;
-    m.size = size;
-    m.color = color;
-    return g;
+    return limb(s, parent, name, MeshShape::Box, local, size, color);
 }
 }  // namespace
 

@@ -32,17 +32,6 @@ namespace {
 const Color kCoat = Color::rgb(0x7a5230);
 const Color kMuzzle = Color::rgb(0x3a2a1e);
 
-GameObject& piece(engine::Scene& s, GameObject& parent, const std::string& name, MeshShape shape, Vec3 local, Vec3 size,
-                  Color color) {
-    GameObject& g = s.createObject(name, &parent);
-    g.transform().setLocalPosition(local);
-    auto& m = g.addComponent<engine::MeshRenderer>();
-    m.shape = shape;
-    m.size = (shape == MeshShape::Cylinder || shape == MeshShape::Capsule) ? Vec3(size.x, size.y * 0.5f, size.z) : size;
-    m.color = color;
-    return g;
-}
-
 MotionChannel legSwing(const char* leg, float degrees, float frequency, float phase) {
     return MotionChannel{.target = leg, .rotation = true, .amplitude = {degrees, 0, 0}, .frequency = frequency,
                          .phase = phase};
@@ -100,26 +89,26 @@ DogRig DogRig::build(engine::Scene& s, GameObject* parent, LevelRig& level, cons
     voice.spatial = true;
 
     GameObject& figure = s.createObject("Dog_figure", &dog);
-    piece(s, figure, "Dog_body", MeshShape::Box, {0, 0.55f, 0}, {0.36f, 0.34f, 0.85f}, kCoat);
-    piece(s, figure, "Dog_chest", MeshShape::Box, {0, 0.5f, 0.3f}, {0.34f, 0.36f, 0.3f}, kCoat);
+    limb(s, figure, "Dog_body", MeshShape::Box, {0, 0.55f, 0}, {0.36f, 0.34f, 0.85f}, kCoat);
+    limb(s, figure, "Dog_chest", MeshShape::Box, {0, 0.5f, 0.3f}, {0.34f, 0.36f, 0.3f}, kCoat);
     for (const auto& [name, x, z] : {std::tuple{"Leg_FL", -0.12f, 0.3f}, std::tuple{"Leg_FR", 0.12f, 0.3f},
                                      std::tuple{"Leg_BL", -0.12f, -0.3f}, std::tuple{"Leg_BR", 0.12f, -0.3f}}) {
         GameObject& hip = s.createObject(name, &dog);
         hip.transform().setLocalPosition({x, 0.42f, z});
-        piece(s, hip, std::string(name) + "_leg", MeshShape::Box, {0, -0.21f, 0}, {0.1f, 0.42f, 0.1f}, kCoat);
-        piece(s, hip, std::string(name) + "_paw", MeshShape::Box, {0, -0.4f, 0.03f}, {0.12f, 0.05f, 0.15f}, kMuzzle);
+        limb(s, hip, std::string(name) + "_leg", MeshShape::Box, {0, -0.21f, 0}, {0.1f, 0.42f, 0.1f}, kCoat);
+        limb(s, hip, std::string(name) + "_paw", MeshShape::Box, {0, -0.4f, 0.03f}, {0.12f, 0.05f, 0.15f}, kMuzzle);
     }
     GameObject& tail = s.createObject("Tail", &dog);
     tail.transform().setLocalPosition({0, 0.66f, -0.42f});
-    piece(s, tail, "Dog_tail", MeshShape::Box, {0, 0.1f, -0.12f}, {0.06f, 0.06f, 0.28f}, kCoat);
+    limb(s, tail, "Dog_tail", MeshShape::Box, {0, 0.1f, -0.12f}, {0.06f, 0.06f, 0.28f}, kCoat);
     GameObject& head = group(s, "Dog_head", &dog, dog.transform().transformPoint({0, 0.8f, 0.5f}), p.heading);
     head.addComponent<game::Dog_Lookaround>().Player_obj = level.player.body;
-    piece(s, head, "Dog_skull", MeshShape::Box, {0, 0, 0.05f}, {0.26f, 0.24f, 0.28f}, kCoat);
-    piece(s, head, "Dog_snout", MeshShape::Box, {0, -0.05f, 0.24f}, {0.16f, 0.13f, 0.16f}, kMuzzle);
+    limb(s, head, "Dog_skull", MeshShape::Box, {0, 0, 0.05f}, {0.26f, 0.24f, 0.28f}, kCoat);
+    limb(s, head, "Dog_snout", MeshShape::Box, {0, -0.05f, 0.24f}, {0.16f, 0.13f, 0.16f}, kMuzzle);
     for (int side : {-1, 1}) {
-        piece(s, head, side < 0 ? "Dog_ear_l" : "Dog_ear_r", MeshShape::Box, {side * 0.1f, 0.15f, -0.02f},
+        limb(s, head, side < 0 ? "Dog_ear_l" : "Dog_ear_r", MeshShape::Box, {side * 0.1f, 0.15f, -0.02f},
               {0.07f, 0.12f, 0.05f}, kMuzzle);
-        piece(s, head, side < 0 ? "Dog_eye_l" : "Dog_eye_r", MeshShape::Box, {side * 0.07f, 0.04f, 0.19f},
+        limb(s, head, side < 0 ? "Dog_eye_l" : "Dog_eye_r", MeshShape::Box, {side * 0.07f, 0.04f, 0.19f},
               {0.04f, 0.04f, 0.01f}, palette::black);
     }
 

@@ -41,18 +41,6 @@ const Color kSkin = Color::rgb(0xe9b48f);
 const Color kHair = Color::rgb(0x5a4030);
 const Color kShoes = Color::rgb(0x2a2320);
 
-// A box mesh under `parent`, centred at `local` (the parent's frame).
-GameObject& piece(engine::Scene& s, GameObject& parent, const std::string& name, MeshShape shape, Vec3 local, Vec3 size,
-                  Color color) {
-    GameObject& g = s.createObject(name, &parent);
-    g.transform().setLocalPosition(local);
-    auto& m = g.addComponent<engine::MeshRenderer>();
-    m.shape = shape;
-    m.size = (shape == MeshShape::Cylinder || shape == MeshShape::Capsule) ? Vec3(size.x, size.y * 0.5f, size.z) : size;
-    m.color = color;
-    return g;
-}
-
 // A joint: an empty object at `local` that the clips turn.
 GameObject& joint(engine::Scene& s, GameObject& parent, const std::string& name, Vec3 local) {
     GameObject& g = s.createObject(name, &parent);
@@ -76,34 +64,34 @@ void buildFigure(engine::Scene& s, GameObject& figure) {
     for (int side : {-1, 1}) {
         const std::string n = side < 0 ? "Leg_L" : "Leg_R";
         GameObject& hip = joint(s, figure, n, {side * 0.13f, y0 + 0.95f, 0});
-        piece(s, hip, n + "_thigh", MeshShape::Box, {0, -0.45f, 0}, {0.2f, 0.9f, 0.22f}, kTrousers);
-        piece(s, hip, n + "_shoe", MeshShape::Box, {0, -0.9f, 0.06f}, {0.22f, 0.1f, 0.34f}, kShoes);
+        limb(s, hip, n + "_thigh", MeshShape::Box, {0, -0.45f, 0}, {0.2f, 0.9f, 0.22f}, kTrousers);
+        limb(s, hip, n + "_shoe", MeshShape::Box, {0, -0.9f, 0.06f}, {0.22f, 0.1f, 0.34f}, kShoes);
     }
     GameObject& torso = joint(s, figure, "Torso", {0, y0 + 0.95f, 0});
-    piece(s, torso, "Torso_shirt", MeshShape::Box, {0, 0.36f, 0}, {0.56f, 0.72f, 0.3f}, kShirt);
-    piece(s, torso, "Torso_belly", MeshShape::Box, {0, 0.22f, 0.08f}, {0.46f, 0.36f, 0.2f}, kShirt);
-    piece(s, torso, "Torso_belt", MeshShape::Box, {0, 0.03f, 0}, {0.57f, 0.07f, 0.31f}, palette::darkWood);
+    limb(s, torso, "Torso_shirt", MeshShape::Box, {0, 0.36f, 0}, {0.56f, 0.72f, 0.3f}, kShirt);
+    limb(s, torso, "Torso_belly", MeshShape::Box, {0, 0.22f, 0.08f}, {0.46f, 0.36f, 0.2f}, kShirt);
+    limb(s, torso, "Torso_belt", MeshShape::Box, {0, 0.03f, 0}, {0.57f, 0.07f, 0.31f}, palette::darkWood);
     GameObject& head = joint(s, figure, "Head", {0, y0 + 1.68f, 0});
-    piece(s, head, "Head_face", MeshShape::Box, {0, 0.17f, 0}, {0.32f, 0.34f, 0.32f}, kSkin);
-    piece(s, head, "Head_hair", MeshShape::Box, {0, 0.33f, -0.03f}, {0.34f, 0.07f, 0.3f}, kHair);
-    piece(s, head, "Head_nose", MeshShape::Box, {0, 0.15f, 0.18f}, {0.07f, 0.08f, 0.06f}, kSkin);
-    piece(s, head, "Head_moustache", MeshShape::Box, {0, 0.08f, 0.165f}, {0.18f, 0.04f, 0.02f}, kHair);
+    limb(s, head, "Head_face", MeshShape::Box, {0, 0.17f, 0}, {0.32f, 0.34f, 0.32f}, kSkin);
+    limb(s, head, "Head_hair", MeshShape::Box, {0, 0.33f, -0.03f}, {0.34f, 0.07f, 0.3f}, kHair);
+    limb(s, head, "Head_nose", MeshShape::Box, {0, 0.15f, 0.18f}, {0.07f, 0.08f, 0.06f}, kSkin);
+    limb(s, head, "Head_moustache", MeshShape::Box, {0, 0.08f, 0.165f}, {0.18f, 0.04f, 0.02f}, kHair);
     for (int side : {-1, 1}) {
-        piece(s, head, side < 0 ? "Head_eye_l" : "Head_eye_r", MeshShape::Box, {side * 0.08f, 0.21f, 0.161f},
+        limb(s, head, side < 0 ? "Head_eye_l" : "Head_eye_r", MeshShape::Box, {side * 0.08f, 0.21f, 0.161f},
               {0.05f, 0.05f, 0.01f}, palette::black);
-        piece(s, head, side < 0 ? "Head_brow_l" : "Head_brow_r", MeshShape::Box, {side * 0.08f, 0.26f, 0.162f},
+        limb(s, head, side < 0 ? "Head_brow_l" : "Head_brow_r", MeshShape::Box, {side * 0.08f, 0.26f, 0.162f},
               {0.09f, 0.025f, 0.01f}, kHair);
     }
     for (int side : {-1, 1}) {
         const std::string n = side < 0 ? "Arm_L" : "Arm_R";
         GameObject& shoulder = joint(s, figure, n, {side * 0.36f, y0 + 1.6f, 0});
-        piece(s, shoulder, n + "_upper", MeshShape::Box, {0, -0.16f, 0}, {0.15f, 0.34f, 0.17f}, kShirt);
+        limb(s, shoulder, n + "_upper", MeshShape::Box, {0, -0.16f, 0}, {0.15f, 0.34f, 0.17f}, kShirt);
         GameObject& elbow = joint(s, shoulder, "Forearm", {0, -0.32f, 0});
-        piece(s, elbow, n + "_forearm", MeshShape::Box, {0, -0.14f, 0}, {0.13f, 0.3f, 0.15f}, kSkin);
-        piece(s, elbow, n + "_hand", MeshShape::Box, {0, -0.33f, 0}, {0.12f, 0.1f, 0.12f}, kSkin);
+        limb(s, elbow, n + "_forearm", MeshShape::Box, {0, -0.14f, 0}, {0.13f, 0.3f, 0.15f}, kSkin);
+        limb(s, elbow, n + "_hand", MeshShape::Box, {0, -0.33f, 0}, {0.12f, 0.1f, 0.12f}, kSkin);
         if (side > 0) {
             // Tucked inside the forearm until a call brings it out to his ear.
-            piece(s, elbow, "Phone", MeshShape::Box, {0, -0.14f, 0}, {0.05f, 0.12f, 0.07f}, palette::black);
+            limb(s, elbow, "Phone", MeshShape::Box, {0, -0.14f, 0}, {0.05f, 0.12f, 0.07f}, palette::black);
         }
     }
 }

@@ -40,6 +40,17 @@ GameObject& mesh(engine::Scene& s, std::string name, GameObject* parent, MeshSha
     return g;
 }
 
+GameObject& limb(engine::Scene& s, GameObject& parent, std::string name, MeshShape shape, Vec3 local, Vec3 size,
+                 engine::Color color) {
+    GameObject& g = s.createObject(std::move(name), &parent);
+    g.transform().setLocalPosition(local);
+    auto& m = g.addComponent<MeshRenderer>();
+    m.shape = shape;
+    m.size = meshScale(shape, size);
+    m.color = color;
+    return g;
+}
+
 GameObject& block(engine::Scene& s, std::string name, GameObject* parent, Vec3 center, Vec3 size, engine::Color color,
                   bool solid) {
     GameObject& g = mesh(s, std::move(name), parent, MeshShape::Box, center, size, color);

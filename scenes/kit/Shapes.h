@@ -32,6 +32,11 @@ engine::GameObject& block(engine::Scene& s, std::string name, engine::GameObject
 engine::GameObject& mesh(engine::Scene& s, std::string name, engine::GameObject* parent, engine::MeshShape shape,
                          engine::Vec3 center, engine::Vec3 size, engine::Color color);
 
+// A mesh placed in its parent's own frame (the limbs of a figure, which its clips turn), without
+// a collider; `size` is the full extent, as for mesh().
+engine::GameObject& limb(engine::Scene& s, engine::GameObject& parent, std::string name, engine::MeshShape shape,
+                         engine::Vec3 local, engine::Vec3 size, engine::Color color);
+
 // The same with a rotation (Euler degrees), for roofs, ramps and tilted parts.
 engine::GameObject& tilted(engine::Scene& s, std::string name, engine::GameObject* parent, engine::MeshShape shape,
                            engine::Vec3 center, engine::Vec3 size, engine::Vec3 eulerDegrees, engine::Color color,

@@ -103,7 +103,7 @@ void buildSettingScreens(MenuBuild& m) {
     GameObject& qc = screenCard(s, "Quit_panel", &m.canvas, {640, 340}, "Quit", &quit);
     c.allScreens.emplace_back(quit);
     c.Quit_panel = Ref<GameObject>(quit);
-    label(s, "Quit_text", &qc, kCentre, {0, 36}, {560, 80}, "Leave the neighbourhood for now?", 28, colors::ink);
+    label(s, "Quit_text", &qc, kCentre, {0, 36}, {560, 80}, "Leave the neighbourhood? Your progress is saved.", 28, colors::ink);
     onMenu(pillButton(s, "Quit_yes", &qc, kBottom, {-140, 64}, {230, 72}, "Quit", colors::red, "check"), m.controllerObject,
            "OnclickYesButton");
     onMenu(pillButton(s, "Quit_no", &qc, kBottom, {140, 64}, {230, 72}, "Stay", colors::green, "close"), m.controllerObject,
