@@ -130,7 +130,9 @@ void OfferZone::LateUpdate() {
     } else if (want && offer == Offer::Drop && button && !button->activeSelf()) {
         show(true);
     }
-    if (marker && marker->activeSelf() && over()) marker->setActive(false);
+    // The hint marks where the thing lies: once it has been taken up, it no longer lies there,
+    // even where its offer stays open (a banana or a tin can be picked up again).
+    if (marker && marker->activeSelf() && (over() || carried_)) marker->setActive(false);
 }
 
 void OfferZone::OnDisable() {
