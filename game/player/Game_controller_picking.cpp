@@ -61,8 +61,8 @@ void Game_controller::carryInHand(GameObject& object, engine::Rigidbody* body) {
 engine::Vec3 Game_controller::releasePoint(const engine::Vec3& eye, const engine::Vec3& forward) const {
     const auto* capsule = getComponent<engine::CapsuleCollider>();
     const float radius = capsule ? capsule->radius : kBodyRadius;
-    // Along the view until the held thing is clear of the body's round side; looking steeply down
-    // it stays at the feet's height above the ground, so the way is capped at the 60 degrees' one.
+    // Along the view until the held thing is clear of the body's round side. Looking more than 60
+    // degrees down no way along the view clears it before the ground: it goes as far as at 60.
     const float across = std::max(std::hypot(forward.x, forward.z), 0.5f);
     float ahead = (radius + kHeldHalfSize + kReleaseMargin) / across;
     // Short of a wall or a window frame closer than that, so it never starts inside one.
