@@ -14,7 +14,7 @@ namespace {
 
 // The player on open ground facing +z with a can at his feet; the neighbour standing still
 // `distance` metres ahead (he searches for no one: the throw alone is under test).
-std::string yard(float distance) {
+std::string yard(float distance, const std::string& extra = "") {
     return R"([day]
 objective = "Throw"
 start = [0, 0]
@@ -25,7 +25,7 @@ things = [
   { kind = "ground", area = [-20, -20, 20, 30] },
   { kind = "throwable", name = "Can", at = [0, 0.5] },
   { kind = "offer", offer = "banana", name = "Can_offer", at = [0, 1, 0], size = [1.5, 2, 1.5], subject = "Can" },
-]
+)" + extra + R"(]
 [[outside]]
 name = "Neighbour_doors"
 things = []
@@ -43,8 +43,8 @@ closeness_searches = false
 
 class ThrowingTest : public SceneTest {
 protected:
-    void build(float distance, int day = 4) {
-        const std::string text = yard(distance);
+    void build(float distance, int day = 4, const std::string& extra = "") {
+        const std::string text = yard(distance, extra);
         Engine::get().loadFixture(
             [&](Scene& s) {
                 const auto problems = scenes::kit::HouseLoader::build(s, text, "yard.toml");
@@ -111,6 +111,16 @@ TEST_F(ThrowingTest, TheThrownCanLeavesThePlayerAheadAlongTheViewAndDoesNotPushH
         EXPECT_GT(can->transform().position().z - feet.z, c.landsBeyond) << "it fell short";
         EXPECT_FALSE(nc->Neighbour_Hitted);
     }
+}
+
+TEST_F(ThrowingTest, AThrowWithAWallJustAheadStaysThisSideOfIt) {
+    // A thin wall 0.37 m ahead of his eyes, closer than a throw leaves the hand; the neighbour behind it.
+    build(4, 4, R"(  { kind = "block", name = "Wall", at = [0, 1, 0.42], size = [4, 2, 0.1], color = "cream" },
+)");
+    pickAndThrow(0);
+    frames(60);
+    EXPECT_LT(can->transform().position().z, 0.37f) << "through the wall";
+    EXPECT_FALSE(nc->Neighbour_Hitted);
 }
 
 }  // namespace
