@@ -1,7 +1,7 @@
 // A neighbour who can be tied up: the rope round him waits hidden on his figure with the tying
-// animation, the tie is offered only a couple of metres behind him (the offer follows him) and only
-// once the rope is taken, and the rope round him holds him still, even against a search that gives
-// up and sends him on.
+// animation, the tie is offered only a couple of metres behind him (the offer follows him), only
+// once the rope is taken and never through a wall, and the rope round him holds him still, even
+// against a search that gives up and sends him on.
 #include "SceneFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -24,6 +24,7 @@ name = "Box"
 lift = 0.03
 things = [
   { kind = "floor", name = "Floor", area = [-6, 0, 6, 14], color = "oak" },
+  { kind = "block", name = "Screen", at = [0.6, 1.5, 7], size = [0.1, 3, 14], color = "cream" },
 ]
 [[room]]
 name = "Store"
@@ -56,9 +57,10 @@ protected:
         frames(2);
     }
     Vec3 him() const { return nc->transform().position(); }
-    // Stands the player `along` metres ahead of him (negative: behind), on his line.
-    void standAlong(float along) {
-        const Vec3 at = him() + nc->transform().forward() * along;
+    // Stands the player `along` metres ahead of him (negative: behind) and `aside` metres toward
+    // his right(), the side where a screen runs along his path 0.6 m from it.
+    void standAlong(float along, float aside = 0) {
+        const Vec3 at = him() + nc->transform().forward() * along + nc->transform().right() * aside;
         gc->gameObject().transform().setPosition({at.x, 0.03f, at.z});
         frames(3);
     }
@@ -95,6 +97,10 @@ TEST_F(NeighbourTieTest, TheTieIsOfferedBehindHimOnlyOnceTheRopeIsTaken) {
     EXPECT_FALSE(tieShown()) << "offered in front of him";
     standAlong(-5.0f);
     EXPECT_FALSE(tieShown()) << "offered far behind him";
+    standAlong(-2.4f, 0.9f);
+    EXPECT_FALSE(tieShown()) << "offered through the screen beside him";
+    standAlong(-2.4f, -0.5f);
+    EXPECT_TRUE(tieShown());
 }
 
 TEST_F(NeighbourTieTest, TheRopeRoundHimHoldsHimStill) {
