@@ -277,7 +277,12 @@ std::vector<HouseKind> makeKinds() {
              const bool across = t.flag("swing_across", true);
              const engine::Color color = t.color("color", palette::oak);
              const bool frame = t.flag("frame", true);
-             if (t.ready()) doors::inner(t.scene(), name, t.parent(), at, across, color);
+             // false: a plain leaf the open-door probe passes over, until a script makes it a door.
+             const bool openable = t.flag("openable", true);
+             if (t.ready()) {
+                 engine::GameObject& leaf = doors::inner(t.scene(), name, t.parent(), at, across, color);
+                 if (!openable) leaf.setLayer(game::layers::Plain);
+             }
              frameFor(t, name, at, frame);
          }},
         {"lockable_door", [](HouseThing& t) {
