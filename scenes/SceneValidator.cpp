@@ -89,6 +89,7 @@ constexpr Rule kRules[] = {
     {"Cat", "Enimation", Need::WhilePlaying},
     {"OutSideHouse", "Objectsto_ThrowText", Need::Optional},
     {"OfferZone", "marker", Need::Optional},
+    {"OfferZone", "icon", Need::Optional},
 };
 
 const Rule* ruleFor(std::string_view component, std::string_view field) {

@@ -348,6 +348,15 @@ void GameIcons::registerAll() {
         p.line(0.68f, 0.14f, 0.84f, 0.22f, 0.12f, p.own(0x6b4e1e));
         p.line(-0.68f, 0.14f, -0.8f, 0.2f, 0.1f, p.own(0x6b4e1e));
     };
+    // A food tin standing up: the throwables.
+    t["tin"] = [](const IconPen& p) {
+        p.box(0, -0.04f, 0.46f, 0.7f, 0.06f, p.own(0xc9d1d9));
+        p.box(0, -0.06f, 0.46f, 0.32f, 0.0f, p.own(0xe5493a));
+        p.box(0, -0.06f, 0.2f, 0.14f, 0.06f, p.own(0xffd166));
+        p.box(0, 0.66f, 0.52f, 0.08f, 0.06f, p.own(0xeef2f5));
+        p.box(0, -0.74f, 0.52f, 0.08f, 0.06f, p.own(0x9aa4ae));
+        p.line(-0.3f, 0.5f, -0.3f, -0.56f, 0.08f, p.own(0xffffff, 0.45f));
+    };
     t["bomb"] = [](const IconPen& p) {
         p.disc(-0.1f, -0.16f, 0.64f, p.own(0x2f3640));
         p.disc(-0.32f, 0.06f, 0.14f, p.own(0x5a6270));

@@ -11,6 +11,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/Names.h"
 #include "game/levels/AddCashSplashAnim.h"
 #include "game/levels/CollectionManager.h"
 #include "game/levels/Level_cleared.h"
@@ -25,9 +26,11 @@
 #include "scenes/kit/AdvertBreak.h"
 #include "scenes/kit/DoorAnimations.h"
 #include "scenes/kit/LockWhileDisabled.h"
+#include "scenes/kit/MainDoorCaption.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 #include "scenes/kit/StartBindings.h"
+#include "scenes/kit/Ui.h"
 
 namespace scenes::kit {
 
@@ -175,6 +178,9 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     gc.Eat_Button = h.eat;
     gc.open_button = h.openDoor;
     gc.open_mainGateButton = h.openMain;
+    auto& doorCaption = h.openMain->gameObject().addComponent<MainDoorCaption>();
+    doorCaption.player = &gc;
+    doorCaption.caption = ui::roundButtonCaption(*h.openMain);
     gc.Peek_nutton = h.peek;
     gc.openDoorBtn = &h.openLockable->gameObject();
     gc.Pick_Key = h.pickKey;
@@ -295,6 +301,12 @@ OfferZone& LevelRig::offer(OfferZone::Offer kind, const std::string& name, engin
     zone.subject = &subject;
     zone.marker = marker;
     zone.after = after;
+    // The take button is shared by the bananas and the throwables: it wears the picture of the
+    // thing this zone offers.
+    if (kind == OfferZone::Offer::Banana) {
+        zone.icon = ui::roundButtonIcon(b);
+        zone.glyph = subject.compareTag(game::tags::Banana) ? "banana" : "tin";
+    }
     zone.attachTo(b);
     return zone;
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/visual/Camera.h"
 #include "game/Names.h"
 #include "game/player/Game_controller.h"
@@ -123,6 +124,7 @@ void OfferZone::attachTo(engine::Button& b) {
 }
 
 void OfferZone::show(bool on) {
+    if (on && icon && !glyph.empty()) icon->sprite = glyph;
     if (button) button->setActive(on);
 }
 
@@ -172,6 +174,8 @@ void OfferZone::reflect(engine::Reflector& r) {
     r.field("after", after);
     r.field("marker", marker);
     r.field("anywhere", anywhere);
+    r.field("icon", icon);
+    r.field("glyph", glyph);
     r.field("inside", inside_);
     r.field("offered", offered_);
     r.field("carried", carried_);

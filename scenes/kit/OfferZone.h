@@ -11,9 +11,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 }  // namespace engine
 
 namespace game {
@@ -34,6 +37,10 @@ public:
     engine::Ref<engine::GameObject> after;    // optional: offered only once this is gone (the rope to take first)
     engine::Ref<engine::GameObject> marker;   // optional: a hint switched off once the offer is over for good or its thing taken up
     bool anywhere = false;                    // no volume needed (the drop offer)
+    // Optional: the button's icon and the glyph it wears while this zone offers it (zones that
+    // share a button may offer different things: the take button shows a banana or a tin).
+    engine::Ref<engine::Image> icon;
+    std::string glyph;
 
     bool playerInside() const { return anywhere || inside_; }
     bool offered() const { return offered_; }

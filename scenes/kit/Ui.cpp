@@ -81,6 +81,25 @@ engine::Button& roundButton(Scene& s, const std::string& name, GameObject* paren
     return b;
 }
 
+namespace {
+GameObject* childNamed(engine::Button& b, const std::string& suffix) {
+    const std::string name = b.gameObject().name() + suffix;
+    for (GameObject* c : b.gameObject().children())
+        if (!c->destroyed() && c->name() == name) return c;
+    return nullptr;
+}
+}  // namespace
+
+engine::Image* roundButtonIcon(engine::Button& b) {
+    GameObject* g = childNamed(b, "_icon");
+    return g ? g->getComponent<engine::Image>() : nullptr;
+}
+
+engine::Text* roundButtonCaption(engine::Button& b) {
+    GameObject* g = childNamed(b, "_caption");
+    return g ? g->getComponent<engine::Text>() : nullptr;
+}
+
 engine::Button& pillButton(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
                            const std::string& caption, engine::Color background, const std::string& glyph) {
     GameObject& g = element(s, name, parent, anchor, position, size);

@@ -55,6 +55,9 @@ engine::Image& icon(Scene& s, const std::string& name, GameObject* parent, Vec2 
 // A round button showing a glyph, with an optional caption under it.
 engine::Button& roundButton(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, float diameter,
                             const std::string& glyph, engine::Color background, const std::string& caption = {});
+// The glyph and the caption of a round button (null where it has none).
+engine::Image* roundButtonIcon(engine::Button& b);
+engine::Text* roundButtonCaption(engine::Button& b);
 // A pill button with a caption (and a glyph before it when given).
 engine::Button& pillButton(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
                            const std::string& caption, engine::Color background, const std::string& glyph = {});

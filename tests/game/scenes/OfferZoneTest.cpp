@@ -5,7 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "game/player/Game_controller.h"
+#include "engine/ui/Image.h"
 #include "scenes/kit/LevelRig.h"
+#include "scenes/kit/ThrowCounterRig.h"
+#include "scenes/kit/Ui.h"
 #include "scenes/kit/Valuables.h"
 
 using namespace scenetest;
@@ -17,8 +20,9 @@ namespace {
 class OfferZoneTest : public SceneTest {
 protected:
     // A level rig on an open floor, a banana in its zone at the origin, a valuable a step ahead;
-    // with `neighbour`, a second banana in a zone of its own touching the first along x = 1.5.
-    void build(bool neighbour = false) {
+    // with `neighbour`, a second banana in a zone of its own touching the first along x = 1.5
+    // (with `tin`, a tin there instead).
+    void build(bool neighbour = false, bool tin = false) {
         Engine::get().loadFixture(
             [&](Scene& s) {
                 scenes::kit::LevelRig::Setup setup;
@@ -35,7 +39,8 @@ protected:
                 zone = &rig.offer(OfferZone::Offer::Banana, "Banana_offer", {0, 1, 0}, {3, 2, 3}, *banana);
                 vase = &scenes::kit::valuables::collectable(s, nullptr, 0, {0, 1.3f, 1.0f}, 0.0f);
                 if (neighbour) {
-                    banana2 = &scenes::kit::valuables::banana(s, "Banana_2", nullptr, {3.6f, 0.05f, 1.2f});
+                    banana2 = tin ? &scenes::kit::ThrowCounterRig::throwable(s, nullptr, "Tin", {3.6f, 0.05f, 1.2f})
+                                  : &scenes::kit::valuables::banana(s, "Banana_2", nullptr, {3.6f, 0.05f, 1.2f});
                     zone2 = &rig.offer(OfferZone::Offer::Banana, "Banana_2_offer", {3, 1, 0}, {3, 2, 3}, *banana2);
                 }
                 gc = rig.player.controller;
@@ -109,6 +114,19 @@ TEST_F(OfferZoneTest, SteppingIntoTheNextZoneKeepsItsButton) {
     EXPECT_TRUE(banana2->isDescendantOf(gc->gameObject())) << "the second zone's banana is carried";
     standAt({0, 0, -4}, 180);
     EXPECT_FALSE(button->gameObject().activeSelf()) << "out of both zones, the button goes";
+}
+
+// Bananas and tins share the take button: it wears the picture of the thing in the zone the
+// player stands in, whichever zone showed it last.
+TEST_F(OfferZoneTest, TheTakeButtonShowsATinForATinAndABananaForABanana) {
+    build(true, true);
+    const engine::Image* icon = scenes::kit::ui::roundButtonIcon(*button);
+    ASSERT_NE(icon, nullptr);
+    for (const float x : {3.5f, -0.5f, 3.5f}) {
+        standAt({x, 0, -0.5f}, 180);
+        ASSERT_TRUE(button->gameObject().activeSelf()) << x;
+        EXPECT_EQ(icon->sprite, x > 0 ? "tin" : "banana") << x;
+    }
 }
 
 // A taken valuable stays hidden under the eyes; the drop must act on what the hands hold, not on
