@@ -312,6 +312,12 @@ void GameIcons::registerAll() {
         p.line(-0.72f, -0.72f, 0.72f, -0.72f, 0.14f, p.tint);
         p.line(0.72f, -0.72f, 0.72f, -0.3f, 0.14f, p.tint);
     };
+    // A ball flying off along an arc: what the hands hold is thrown ahead.
+    t["throw"] = [](const IconPen& p) {
+        p.disc(-0.64f, -0.46f, 0.22f, p.tint);
+        p.ring(0, -0.35f, 0.7f, 0.16f, p.tint, 300, 100);
+        p.roundTri({0.72f, -0.04f}, {0.6f, 0.36f}, {0.3f, 0.02f}, 0.04f, p.tint);
+    };
     t["oil"] = [](const IconPen& p) {
         p.disc(0, -0.26f, 0.5f, p.tint);
         p.poly({{-0.46f, -0.08f}, {0.46f, -0.08f}, {0, 0.86f}}, p.tint);

@@ -197,7 +197,7 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.pickExplosive = &hidden(roundButton(s, "Pick_Explosive", &play, kBottomRight, kSlotOffer, 112, "bomb", kOffer, "TAKE"));
     h.pickRope = &hidden(roundButton(s, "Pick_rope", &play, kBottomRight, kSlotOffer, 112, "rope", kOffer, "TAKE ROPE"));
     h.tieRope = &hidden(roundButton(s, "Drop_Rope", &play, kBottomRight, kSlotOffer, 112, "rope", palette::uiRed, "TIE UP"));
-    h.drop = &hidden(roundButton(s, "drop_button", &play, kBottomRight, kSlotDrop, 104, "drop", kAction, "THROW"));
+    h.drop = &hidden(roundButton(s, "drop_button", &play, kBottomRight, kSlotDrop, 104, "throw", kAction, "THROW"));
 
     // The keys: E (gamepad A) presses the first of these on show, Esc (Start) resumes when paused,
     // else pauses; losing the window's focus pauses.

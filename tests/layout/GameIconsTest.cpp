@@ -15,7 +15,7 @@ TEST(GameIconsTest, EveryIconTheScenesNameIsThereAndDrawsInsideItsRectangle) {
     scenes::GameIcons::registerAll();
     ASSERT_GT(Icons::names().size(), 50u);
     for (const char* needed : {"pause", "play", "home", "restart", "next", "hand", "door", "key", "eye", "lock", "coin",
-                               "avatar0", "avatar5", "sound_off", "music_on", "picklock", "binoculars", "banana", "tin", "bomb"})
+                               "avatar0", "avatar5", "sound_off", "music_on", "picklock", "binoculars", "banana", "tin", "throw", "bomb"})
         EXPECT_TRUE(Sprites::known(needed)) << needed;
     const PxRect r{100, 50, 80, 60};
     for (const std::string& name : Icons::names()) {
