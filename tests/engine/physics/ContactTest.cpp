@@ -272,34 +272,3 @@ TEST_F(Contacts, FallingBoxHitsTheFloorOnce) {
 
 }  // namespace
 }  // namespace physics_test
-
-namespace physics_test {
-namespace {
-TEST_F(Contacts, ZZExperimentKinematicCapsuleMeetsSleepingBanana) {
-    for (int wait : {10, 300}) {
-        Scene& s = fixture([](Scene& sc) {
-            box(sc, "Floor", {0, -0.5f, 0}, {20, 1, 20});
-            GameObject& banana = box(sc, "Banana", {0, 0.3f, 0}, {0.28f, 0.1f, 0.08f});
-            body(banana);
-            banana.addComponent<ContactLog>();
-            GameObject& him = sc.createObject("Him");
-            him.transform().setPosition({-3, 0.1f, 0.05f});
-            auto& cap = him.addComponent<CapsuleCollider>();
-            cap.radius = 0.35f;
-            cap.height = 1.8f;
-            cap.center = {0, 0.8f, 0};
-            body(him, false, true);
-            him.addComponent<ContactLog>();
-        });
-        frames(wait);
-        GameObject& him = *s.find("Him");
-        for (int i = 0; i < 120; ++i) {
-            him.transform().translate({6.0f / 120.0f, 0, 0});
-            frames(1);
-        }
-        EXPECT_GE(logOf("Him").count("hit Banana"), 1) << "wait " << wait << " sleeping "
-            << s.find("Banana")->getComponent<Rigidbody>()->isSleeping();
-    }
-}
-}  // namespace
-}  // namespace physics_test
