@@ -122,7 +122,8 @@ void OfferZone::LateUpdate() {
     } else if (want && offer == Offer::Drop && button && !button->activeSelf()) {
         show(true);
     }
-    if (marker && marker->activeSelf() && over()) marker->setActive(false);
+    // The marker shows where to take the subject from: once carried away, it is not there.
+    if (marker && marker->activeSelf() && (over() || carried_)) marker->setActive(false);
 }
 
 void OfferZone::OnDisable() {

@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> button;   // shown while offered
     engine::Ref<engine::GameObject> subject;  // the thing (for Tie: the rope shown round the figure)
     engine::Ref<engine::GameObject> after;    // optional: offered only once this is gone (the rope to take first)
-    engine::Ref<engine::GameObject> marker;   // optional: a hint switched off once the offer is over for good
+    engine::Ref<engine::GameObject> marker;   // optional: a hint switched off once the offer is over for good or its subject carried away
     bool anywhere = false;                    // no volume needed (the drop offer)
 
     bool playerInside() const { return anywhere || inside_; }
