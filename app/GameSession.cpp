@@ -41,6 +41,7 @@ GameSession::GameSession(AppOptions& options, Mode mode) {
         std::fprintf(stderr, "tiptoe: %s\n", Log::printable(store_->openNotice()).c_str());
     Prefs::use(store_.get());
 
+    scenes::registerActions();  // the settings file binds them
     Settings settings;
     if (!options.settingsPath.empty()) {
         std::vector<std::string> messages;

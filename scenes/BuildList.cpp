@@ -1,6 +1,7 @@
 #include "scenes/BuildList.h"
 
 #include "engine/core/Engine.h"
+#include "game/player/PlayerActions.h"
 #include "scenes/icons/GameIcons.h"
 #include "scenes/days/DayScenes.h"
 #include "scenes/menu/MainMenu.h"
@@ -9,7 +10,10 @@
 
 namespace scenes {
 
+void registerActions() { game::PlayerActions::define(); }
+
 void registerAll(engine::Engine& engine) {
+    registerActions();
     GameSounds::registerAll();
     GameIcons::registerAll();
     std::vector<engine::SceneEntry> list{{MainMenu::kName, MainMenu::build}};

@@ -145,6 +145,7 @@ bool WindowLoop::frame() {
     // The menu's settings change these while the game runs.
     const Settings& live = Settings::current();
     if (live.lookSensitivity != lookSensitivity_) input_.setLookSensitivity(lookSensitivity_ = live.lookSensitivity);
+    input_.setInvertLook(live.invertLook);
     if (live.fullscreen != fullscreen_ && !capture_) {
         fullscreen_ = live.fullscreen;
         if (!window_.setFullscreen(fullscreen_)) Log::warn(std::string("the window cannot change: ") + SDL_GetError());
