@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <iterator>
 #include <string_view>
 #include <system_error>
@@ -390,6 +391,47 @@ Settings Settings::fromText(std::string_view text, const std::string& name, std:
     return out;
 }
 
+namespace {
+
+toml::table& sectionOf(toml::table& table, std::string_view name) {
+    if (!table.contains(name) || !table[name].is_table()) table.insert_or_assign(name, toml::table{});
+    return *table[name].as_table();
+}
+
+void writeBindings(toml::table& table, const ActionBindings& bindings) {
+    toml::table& keys = sectionOf(table, "keys");
+    toml::table& pad = sectionOf(table, "pad");
+    for (const ActionBinding& b : bindings.actions()) {
+        toml::array list;
+        for (const std::string& k : b.keys) list.push_back(k);
+        keys.insert_or_assign(b.name, std::move(list));
+        pad.insert_or_assign(b.name, b.pad);
+    }
+}
+
+}  // namespace
+
+std::string Settings::toToml() const {
+    toml::table table;
+    for (const Field& f : kFields)
+        std::visit(
+            [&](auto member) {
+                const auto& v = this->*member;
+                using T = std::remove_cvref_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, float>)
+                    sectionOf(table, f.section).insert_or_assign(f.key, static_cast<double>(v));
+                else if constexpr (std::is_same_v<T, int>)
+                    sectionOf(table, f.section).insert_or_assign(f.key, static_cast<std::int64_t>(v));
+                else
+                    sectionOf(table, f.section).insert_or_assign(f.key, v);
+            },
+            f.member);
+    writeBindings(table, bindings);
+    std::ostringstream out;
+    out << table << '\n';
+    return out.str();
+}
+
 Settings& Settings::current() { return globalSettings(); }
 void Settings::use(const Settings& settings) { globalSettings() = settings; }
 
@@ -421,22 +463,12 @@ bool Settings::savePlayerChoices(const std::filesystem::path& file, const Settin
             return fail(file.string() + " is not TOML; the choices are kept for this run only");
         }
     }
-    auto section = [&table](std::string_view name) -> toml::table& {
-        if (!table.contains(name) || !table[name].is_table()) table.insert_or_assign(name, toml::table{});
-        return *table[name].as_table();
-    };
+    auto section = [&table](std::string_view name) -> toml::table& { return sectionOf(table, name); };
     toml::table& controls = section("controls");
     controls.insert_or_assign("look_sensitivity", static_cast<double>(settings.lookSensitivity));
     controls.insert_or_assign("invert_look", settings.invertLook);
     controls.insert_or_assign("touch_button_size", static_cast<double>(settings.touchButtonSize));
-    toml::table& keys = section("keys");
-    toml::table& pad = section("pad");
-    for (const ActionBinding& b : settings.bindings.actions()) {
-        toml::array list;
-        for (const std::string& k : b.keys) list.push_back(k);
-        keys.insert_or_assign(b.name, std::move(list));
-        pad.insert_or_assign(b.name, b.pad);
-    }
+    writeBindings(table, settings.bindings);
     section("replays").insert_or_assign("record", settings.recordReplays);
     section("audio").insert_or_assign("master_volume", static_cast<double>(settings.masterVolume));
     section("window").insert_or_assign("fullscreen", settings.fullscreen);

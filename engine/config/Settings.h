@@ -106,6 +106,9 @@ struct Settings {
     static Settings fromText(std::string_view text, const std::string& name,
                              std::vector<std::string>* messages = nullptr);
 
+    // Every value as the text of a settings file that reads back to these settings.
+    std::string toToml() const;
+
     // The settings in force for the game (the defaults until use() is called).
     static Settings& current();
     static void use(const Settings& settings);

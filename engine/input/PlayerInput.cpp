@@ -57,7 +57,7 @@ bool PlayerInput::stick(float horizontal, float vertical) {
     const float h = js->horizontal(), v = js->vertical();
     js->setInput(horizontal, vertical);
     if (js->horizontal() == h && js->vertical() == v) return false;
-    if (gTap) gTap->stick(js->horizontal(), js->vertical());
+    if (gTap) gTap->stick(horizontal, vertical);  // as given: the joystick clamps it the same way again
     return true;
 }
 

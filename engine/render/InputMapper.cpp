@@ -77,7 +77,10 @@ JoystickView InputMapper::joystickView() const {
     return v;
 }
 
-void InputMapper::look(float yawDegrees, float pitchDegrees) { actions_.turn(yawDegrees, pitchDegrees); }
+void InputMapper::look(float yawDegrees, float pitchDegrees) {
+    if (!std::isfinite(yawDegrees) || !std::isfinite(pitchDegrees)) return;
+    turn_ += Vec2(yawDegrees, pitchDegrees);
+}
 
 std::string InputMapper::keyName(int scancode) {
     const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
@@ -102,6 +105,7 @@ void InputMapper::releaseAll() {
     actions_.releaseAll();
     rightLook_ = false;
     leftStick_ = rightStick_ = {0, 0};
+    turn_ = {0, 0};
 }
 
 void InputMapper::onFocusLost() {
@@ -333,6 +337,10 @@ void InputMapper::update(float realStep) {
         const float rate = kStickDegreesPerSecond * sensitivity_ * realStep;
         look(r.x * rate, -r.y * rate);
     }
+    // One turn a frame, however many events made it: the game sees (and a recording keeps) the
+    // frame's whole turn at once.
+    if (turn_.x != 0 || turn_.y != 0) actions_.turn(turn_.x, turn_.y);
+    turn_ = {0, 0};
 }
 
 }  // namespace engine

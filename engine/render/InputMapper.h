@@ -53,7 +53,7 @@ public:
     void setInspector(Inspector* inspector) { inspector_ = inspector; }
 
     void handle(const SDL_Event& event);
-    // Once a frame, before the engine's tick: held keys and sticks.
+    // Once a frame, before the engine's tick: held keys and sticks, and the frame's view turn.
     void update(float realStep);
 
     // The joystick as it should be drawn (held, or resting at its spot showing its axes).
@@ -61,7 +61,8 @@ public:
     // The resting spot of a joystick: the centre of its rectangle, or a spot at the bottom left.
     static Vec2 restingSpot(const Joystick& joystick);
 
-    // A view turn as a drag makes it (inverted when chosen), for callers without events.
+    // A view turn as a drag makes it (inverted when chosen), for callers without events. Turns
+    // add up until update(), which turns the view once by the frame's sum.
     void look(float yawDegrees, float pitchDegrees);
     // The window's key names for SDL's scancodes and gamepad buttons ("" when not bindable).
     static std::string keyName(int scancode);
@@ -99,6 +100,7 @@ private:
     ActionInput actions_;
     bool rightLook_ = false;
     Vec2 leftStick_{0, 0}, rightStick_{0, 0};
+    Vec2 turn_{0, 0};  // yaw, pitch (degrees) of the frame so far
     bool driving_ = false;  // keys or a stick moved the joystick last frame
     std::vector<void*> controllers_;
 };

@@ -43,7 +43,7 @@ void confirmation(MenuBuild& m, const std::string& name, const std::string& titl
            m.controllerObject, "Hide_A_Screen", name);
 }
 
-engine::Text& captionOf(engine::Button& b) { return *b.gameObject().getComponentInChildren<engine::Text>(); }
+engine::Text& captionOf(engine::Button& b) { return *b.gameObject().getComponentInChildren<engine::Text>(true); }
 
 // The controls: per action a row with its caption, its keys and its gamepad button on the left;
 // the switches of play, the size of the on-screen buttons, what the last change did and a

@@ -120,6 +120,7 @@ protected:
         lastX = static_cast<int>(std::lround(w.x));
         lastY = static_cast<int>(std::lround(w.y));
         input.handle(e);
+        input.update(0);  // each event in a frame of its own, as the window may run them
     }
     void finger(Uint32 type, SDL_FingerID id, float cx, float cy) {
         const Rect w = Canvas::canvasToWindow({cx, cy, 0, 0}, static_cast<float>(winW), static_cast<float>(winH));
@@ -129,6 +130,7 @@ protected:
         e.tfinger.x = w.x / static_cast<float>(winW);
         e.tfinger.y = w.y / static_cast<float>(winH);
         input.handle(e);
+        input.update(0);
     }
     void key(Uint32 type, SDL_Scancode sc) {
         SDL_Event e{};
@@ -460,4 +462,19 @@ TEST_F(InputMapperTest, LookKeysTurnTheViewAndInvertedLookPitchesTheOtherWay) {
     mouse(SDL_MOUSEBUTTONDOWN, 900, 300);
     mouse(SDL_MOUSEMOTION, 900, 310);  // and so does a finger
     EXPECT_NEAR(pitchOf(*camera), up + 20 * InputMapper::kDegreesPerUnit, 1e-3);
+}
+
+TEST_F(InputMapperTest, TheViewTurnsOnceAFrameByTheSumOfItsEvents) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    input.handle(e);
+    e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = 10;
+    input.handle(e);
+    input.handle(e);
+    EXPECT_NEAR(yawOf(*player), 0, 1e-6);  // nothing until the frame
+    input.update(1 / 60.0f);
+    EXPECT_NEAR(yawOf(*player), 20 * InputMapper::kDegreesPerUnit, 1e-3);
 }
