@@ -350,7 +350,7 @@ ScenarioStatus resolveMember(const ScenarioRunner& r, const std::string& memberP
 }
 
 ScenarioStatus findField(const ScenarioRunner& r, const std::string& memberPath, Reflection& reflection,
-                         const FieldAccess*& field) {
+                         const FieldAccess*& field, Component** owner = nullptr) {
     Component* c = nullptr;
     std::string name;
     if (auto s = resolveMember(r, memberPath, c, name); !s.isOk()) return s;
@@ -362,6 +362,7 @@ ScenarioStatus findField(const ScenarioRunner& r, const std::string& memberPath,
         return ScenarioStatus::fail(std::string(c->typeName()) + " has no field " + name + " (fields: " +
                                     joinNames(names) + ")");
     }
+    if (owner) *owner = c;
     return ScenarioStatus::ok();
 }
 
@@ -505,10 +506,17 @@ void ScenarioRunner::addStandardCommands() {
                 return ScenarioStatus::fail("a wait of " + a[4] + " is more than " +
                                             std::to_string(kMaxFramesPerCommand) + " frames at the current step");
             const double start = Time::unscaledTime();
+            // The component is found again only when the one found last is gone or switched off:
+            // searching the scene by type every frame was most of a long wait's cost.
+            Ref<Component> held;
+            Reflection refl;
+            const FieldAccess* f = nullptr;
             for (long n = 0;; ++n) {
-                Reflection refl;
-                const FieldAccess* f = nullptr;
-                if (auto st = findField(r, a[0], refl, f); !st.isOk()) return st;
+                if (!held || !held->gameObject().activeInHierarchy()) {
+                    Component* c = nullptr;
+                    if (auto st = findField(r, a[0], refl, f, &c); !st.isOk()) return st;
+                    held = c;
+                }
                 const std::string found = f->get();
                 std::string error;
                 auto ok = compare(found, a[1], a[2], &error);

@@ -11,6 +11,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/Names.h"
+#include "game/levels/DayOutcome.h"
 #include "game/levels/Mission_objective.h"
 #include "game/levels/TimeManager.h"
 #include "game/menu/MenuController.h"
@@ -93,8 +94,11 @@ void GamePlay_UiController::gameplay_buttons(int value) {
         case 5: {  // next, from a cleared level to the menu's levels screen
             soundon_buttonclick();
             MenuController::Calledfrom_LevelsNext = true;
+            // A day lost before a waiting finish routine cleared it shows the cleared panel too,
+            // but it unlocks nothing: it booked no progress either.
             const std::int64_t unlocked = engine::Prefs::getInt(keys::LevelNumber, 0);
-            if (engine::scene::activeBuildIndex() == unlocked + 1) engine::Prefs::addInt(keys::LevelNumber, 1, 0);
+            const bool lost = DayOutcome::current().lost();
+            if (!lost && engine::scene::activeBuildIndex() == unlocked + 1) engine::Prefs::addInt(keys::LevelNumber, 1, 0);
             engine::Engine::get().loadSceneAsync(kMenuScene);
             break;
         }

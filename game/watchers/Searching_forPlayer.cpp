@@ -76,9 +76,11 @@ void Searching_forPlayer::sighting() {
 }
 
 engine::Routine Searching_forPlayer::Searching() {
+    const int giveUpsBefore = giveUps_;
     for (;;) {
         if (Turnaroundtowards_player || Walk_away) co_return;
         co_await engine::RealSeconds(Duration_inbetweenSearches);
+        if (giveUps_ != giveUpsBefore) co_return;
         const float d = distanceToPlayer();
         if (d < Playerfound_distance) {
             Playerfound = true;
@@ -105,6 +107,7 @@ void Searching_forPlayer::walkOn() {
 engine::Routine Searching_forPlayer::Playernotfound_WalkAway() {
     co_await engine::RealSeconds(Searching_maxtime);
     if (Spotted) co_return;
+    ++giveUps_;
     Walk_away = true;
     Playerfound = false;
     Turnaroundtowards_player = false;

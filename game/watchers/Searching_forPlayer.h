@@ -60,6 +60,9 @@ private:
     void walkOn();
 
     SceneFaults faults_;
+    // Give-ups so far: a search loop whose wait ends after a give-up stops there, so a last check
+    // cannot stop him again with no give-up left to walk him on.
+    int giveUps_ = 0;
 };
 
 }  // namespace game

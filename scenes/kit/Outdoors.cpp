@@ -53,12 +53,22 @@ GameObject& hedge(Scene& s, const std::string& name, GameObject* parent, Vec2 fr
     const Run r = runOf(from, to, height * 0.5f);
     GameObject& g = tilted(s, name, parent, MeshShape::Box, r.center, {0.7f, height, r.length + 0.7f}, {0, r.yaw, 0},
                            palette::hedge, true);
-    const int tufts = std::max(1, static_cast<int>(r.length / 2.2f));
+    // Tufts along the top and leafy bulges on both faces, staggered, so a hedge seen face on
+    // reads as foliage rather than a green slab.
+    const int tufts = std::max(2, static_cast<int>(r.length / 1.5f) + 1);
+    const float pitch = (r.length + 0.4f) / static_cast<float>(tufts);
     const engine::Quat turn = engine::math::fromEuler({0, r.yaw, 0});
     for (int i = 0; i < tufts; ++i) {
-        const float along = -r.length * 0.5f + (static_cast<float>(i) + 0.5f) * r.length / static_cast<float>(tufts);
-        mesh(s, name + "_tuft" + std::to_string(i), &g, MeshShape::Sphere, r.center + turn * Vec3(0, height * 0.5f, along),
-             {0.8f, 0.5f, 1.9f}, palette::leaf);
+        const float along = -(r.length + 0.4f) * 0.5f + (static_cast<float>(i) + 0.5f) * pitch;
+        const std::string n = name + "_tuft" + std::to_string(i);
+        tilted(s, n, &g, MeshShape::Sphere, r.center + turn * Vec3(0, height * 0.5f, along), {0.8f, 0.5f, pitch * 1.25f},
+               {0, r.yaw, 0}, i % 2 ? palette::hedge : palette::leaf, false);
+        for (const float side : {-1.0f, 1.0f}) {
+            const float shift = (side > 0) == (i % 2 == 0) ? 0.25f : -0.25f;
+            tilted(s, n + (side > 0 ? "_front" : "_back"), &g, MeshShape::Sphere,
+                   r.center + turn * Vec3(side * 0.3f, height * (0.02f + 0.06f * static_cast<float>(i % 3)), along + shift * pitch),
+                   {0.3f, height * 0.75f, pitch * 1.05f}, {0, r.yaw, 0}, i % 2 ? palette::leaf : palette::hedge, false);
+        }
     }
     return g;
 }

@@ -1,5 +1,6 @@
 // The in-level HUD: pause and resume, restart, home and next, the objective panels, the popup.
 #include "PlayerFixture.h"
+#include "game/levels/DayOutcome.h"
 #include "game/levels/Mission_objective.h"
 #include "game/levels/TimeManager.h"
 #include "game/menu/MenuController.h"
@@ -186,6 +187,16 @@ TEST_F(HudTest, NextRaisesLevelNumberOnlyFromTheNewestLevelAndGoesToTheLevelsScr
         tick();
         EXPECT_EQ(Engine::get().activeScene().buildIndex(), 0);
     }
+}
+
+TEST_F(HudTest, NextFromADayLostFirstUnlocksNothing) {
+    MenuController::Calledfrom_LevelsNext = false;
+    Prefs::setInt("LevelNumber", 2);
+    Hud& h = load(3);
+    game::DayOutcome::current().markLost();  // caught, and then a waiting finish routine cleared it
+    h.ui->gameplay_buttons(5);
+    EXPECT_EQ(Prefs::getInt("LevelNumber", 0), 2);
+    EXPECT_TRUE(MenuController::Calledfrom_LevelsNext);
 }
 
 TEST_F(HudTest, HomeAndNextButtonsChangeScene) {

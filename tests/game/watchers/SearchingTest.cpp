@@ -84,6 +84,22 @@ TEST_F(SearchingTest, AWallBetweenThemPreventsTheSightingAndHeGivesUpAndTheTurni
     EXPECT_NEAR(n.body->transform().eulerAngles().y, yaw + 45, 0.01f);  // no more turning
 }
 
+TEST_F(SearchingTest, ACheckDueJustAfterTheGiveUpDoesNotStopHimForGood) {
+    // Found but beyond the turning distance; the player slips behind a wall within it just after
+    // the give-up and before the next check.
+    walking({0, 0, 10}, {0, 0, 0}, 2, [](Scene& s, Rig&, NeighbourRig& n) {
+        wall(s, "Wall", {0, 1.5f, 2.5f}, {6, 3, 0.2f});
+        n.search->Duration_inbetweenSearches = 0.7f;
+    });
+    request();
+    runFor(3.1);
+    ASSERT_TRUE(n.search->Walk_away);
+    rig.body->transform().setPosition({0, 0, 5});
+    runFor(2.0);
+    EXPECT_FALSE(n.search->Turnaroundtowards_player);
+    EXPECT_TRUE(n.nc->Follow_path) << "he walks his rounds again";
+}
+
 TEST_F(SearchingTest, ClosenessStartsOneSearchEveryTenSecondsAndNoneOnceTheGoalIsMet) {
     int searches = 0;
     walking({0, 0, 20}, {0, 0, 0}, 2, [](Scene&, Rig&, NeighbourRig& n) {
