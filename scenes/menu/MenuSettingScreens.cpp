@@ -51,30 +51,30 @@ engine::Text& captionOf(engine::Button& b) { return *b.gameObject().getComponent
 void buildControlsScreen(MenuBuild& m) {
     Scene& s = m.scene;
     GameObject* screen = nullptr;
-    GameObject& card = screenCard(s, "ControlsScreen", &m.canvas, {1200, 680}, "Controls", &screen);
+    GameObject& card = screenCard(s, "ControlsScreen", &m.canvas, {1200, 640}, "Controls", &screen);
     m.controller.allScreens.emplace_back(screen);
     onMenu(closeButton(s, "Controls_close", card), m.controllerObject, "Hide_A_Screen", "ControlsScreen");
     auto& controls = screen->addComponent<game::ControlsSettings>();
 
-    label(s, "Controls_keys_header", &card, kTopLeft, {400, -86}, {220, 34}, "Key", 22, colors::muted);
-    label(s, "Controls_pad_header", &card, kTopLeft, {600, -86}, {150, 34}, "Gamepad", 22, colors::muted);
-    float y = -126;
+    label(s, "Controls_keys_header", &card, kTopLeft, {400, -78}, {220, 30}, "Key", 22, colors::muted);
+    label(s, "Controls_pad_header", &card, kTopLeft, {600, -78}, {150, 30}, "Gamepad", 22, colors::muted);
+    float y = -114;
     for (const engine::ActionBinding& a : engine::Settings::current().bindings.actions()) {
         const std::string row = "Controls_" + a.name;
-        label(s, row + "_caption", &card, kTopLeft, {160, y}, {260, 44}, a.caption, 24, colors::ink, TextAlign::Left);
-        engine::Button& key = pillButton(s, row + "_key", &card, kTopLeft, {400, y}, {220, 44}, "", colors::slot);
+        label(s, row + "_caption", &card, kTopLeft, {160, y}, {260, 42}, a.caption, 24, colors::ink, TextAlign::Left);
+        engine::Button& key = pillButton(s, row + "_key", &card, kTopLeft, {400, y}, {220, 42}, "", colors::slot);
         key.bind(*screen, "ControlsSettings", "Rebind_Key", {a.name});
-        engine::Button& pad = pillButton(s, row + "_pad", &card, kTopLeft, {600, y}, {150, 44}, "", colors::slot);
+        engine::Button& pad = pillButton(s, row + "_pad", &card, kTopLeft, {600, y}, {150, 42}, "", colors::slot);
         pad.bind(*screen, "ControlsSettings", "Rebind_Pad", {a.name});
         controls.actions.push_back(a.name);
         controls.keyTexts.emplace_back(&captionOf(key));
         controls.padTexts.emplace_back(&captionOf(pad));
-        y -= 49;
+        y -= 46;
     }
 
     // The switches of play: one line each.
     const std::pair<const char*, const char*> switches[] = {{"invert_look", "Inverted look"}, {"record_replays", "Record games"}};
-    float sy = -126;
+    float sy = -114;
     for (const auto& [name, caption] : switches) {
         const std::string row = std::string("Controls_") + name;
         GameObject& line = panel(s, row, &card, kTopRight, {-230, sy}, {380, 56}, colors::cardLight, "pill");
@@ -101,7 +101,7 @@ void buildControlsScreen(MenuBuild& m) {
     controls.messageText = engine::Ref<engine::Text>(&label(s, "Controls_message", &card, kTopRight, {-230, sy - 120},
                                                            {400, 150}, "Press a key or a button to change it", 24,
                                                            colors::gold));
-    pillButton(s, "Controls_defaults", &card, kBottomRight, {-230, 60}, {300, 62}, "Defaults", colors::red, "restart")
+    pillButton(s, "Controls_defaults", &card, kBottomRight, {-230, 56}, {300, 62}, "Defaults", colors::red, "restart")
         .bind(*screen, "ControlsSettings", "Defaults");
 }
 
