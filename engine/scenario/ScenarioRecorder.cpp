@@ -78,8 +78,9 @@ void ScenarioRecorder::begin(std::string_view startScene, std::uint64_t seed, st
         text_ += "# " + std::string(header.substr(from, nl - from)) + "\n";
         from = nl + 1;
     }
+    line("store memory");  // a replay never touches a saved game: not even the scene it ends here
     line("reset");
-    line("store memory");  // a replay never touches a saved game
+    line("store clear");  // what that scene wrote as it ended
     line("settings " + quote(Settings::current().toToml()));
     for (const auto& [key, value] : Prefs::current().entries()) {
         if (const int* i = std::get_if<int>(&value)) line("store set " + quote(key) + " " + std::to_string(*i));
