@@ -26,6 +26,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/ActionInput.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/render/JoystickView.h"
 
 union SDL_Event;
@@ -41,7 +42,7 @@ class Joystick;
 class InputMapper {
 public:
     static constexpr float kJoystickRadius = 110.0f;  // canvas units
-    static constexpr float kMaxPitch = 60.0f;         // degrees (PlayerInput's)
+    static constexpr float kMaxPitch = PlayerInput::kMaxPitch;  // degrees
     static constexpr float kDegreesPerUnit = 0.2f;    // of view turn per canvas unit dragged
     static constexpr float kStickDegreesPerSecond = 150.0f;
     static constexpr float kStickDeadZone = 0.2f;
