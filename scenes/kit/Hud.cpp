@@ -125,6 +125,9 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     reached.setActive(false);
     h.cashTarget = &reached;
     h.itemsCounter = &counter(s, "Items_counter", &play, kTopLeft, {130, -116}, {210, 52}, "case", palette::gold, "0");
+    // The things still to throw out of the house: hidden until a day's throw counter shows it.
+    h.throwsCounter = &counter(s, "Throws_counter", &play, kTopLeft, {130, -178}, {210, 52}, "drop", palette::gold, "0");
+    h.throwsCounter->gameObject().parent()->setActive(false);
     GameObject& timer = panel(s, "Level_timer", &play, kTop, {0, -48}, {210, 62}, palette::uiDark, "pill");
     timer.getComponent<engine::Image>()->raycastTarget = false;
     icon(s, "Level_timer_icon", &timer, {0, 0.5f}, {34, 0}, {38, 38}, "clock", palette::white);

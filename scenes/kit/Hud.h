@@ -82,6 +82,7 @@ struct Hud {
     engine::Text* cashCounter = nullptr;       // collected/target
     engine::GameObject* cashTarget = nullptr;  // its mark once the target is reached
     engine::Text* itemsCounter = nullptr;
+    engine::Text* throwsCounter = nullptr;     // "Throws_counter": hidden until a throw counter names it
     engine::Text* countdownText = nullptr;     // the controller's countdown
     engine::GameObject* timerDisplay = nullptr;
     engine::Text* timerText = nullptr;

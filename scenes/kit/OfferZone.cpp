@@ -1,6 +1,7 @@
 #include "scenes/kit/OfferZone.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -109,6 +110,14 @@ void OfferZone::show(bool on) {
     if (button) button->setActive(on);
 }
 
+void OfferZone::withdraw() {
+    offered_ = false;
+    // Zones share the HUD's buttons: the one the player is stepping into may offer it already.
+    for (const OfferZone* other : gameObject().scene().findObjectsOfType<OfferZone>())
+        if (other != this && other->offered_ && other->button.get() == button.get()) return;
+    show(false);
+}
+
 void OfferZone::LateUpdate() {
     if (subjectCarried()) carried_ = true;
     const bool want = wanted();
@@ -117,17 +126,17 @@ void OfferZone::LateUpdate() {
         aim();
         show(true);
     } else if (!want && offered_) {
-        offered_ = false;
-        show(false);
+        withdraw();
     } else if (want && offer == Offer::Drop && button && !button->activeSelf()) {
         show(true);
     }
-    if (marker && marker->activeSelf() && over()) marker->setActive(false);
+    // The hint marks where the thing lies: once it has been taken up, it no longer lies there,
+    // even where its offer stays open (a banana or a tin can be picked up again).
+    if (marker && marker->activeSelf() && (over() || carried_)) marker->setActive(false);
 }
 
 void OfferZone::OnDisable() {
-    if (offered_) show(false);
-    offered_ = false;
+    if (offered_) withdraw();
     inside_ = false;
 }
 

@@ -5,7 +5,8 @@
 // press, it points the player controller at its subject (the food, key or case slot, or the
 // object in reach), so the button acts on this zone's thing even if the look probes found
 // something else meanwhile. The drop offer stands wherever the player is while he carries
-// something, comes back if a probe hid the button, and drops what the hands hold.
+// something, comes back if a probe hid the button, and drops what the hands hold. Zones share
+// the HUD's buttons: one that stops offering leaves the button to a neighbour that offers it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -30,7 +31,7 @@ public:
     engine::Ref<engine::GameObject> button;   // shown while offered
     engine::Ref<engine::GameObject> subject;  // the thing (for Tie: the rope shown round the figure)
     engine::Ref<engine::GameObject> after;    // optional: offered only once this is gone (the rope to take first)
-    engine::Ref<engine::GameObject> marker;   // optional: a hint switched off once the offer is over for good
+    engine::Ref<engine::GameObject> marker;   // optional: a hint switched off once the offer is over for good or its thing taken up
     bool anywhere = false;                    // no volume needed (the drop offer)
 
     bool playerInside() const { return anywhere || inside_; }
@@ -55,6 +56,8 @@ private:
     bool subjectCarried() const;
     engine::GameObject* carried() const;
     void show(bool on);
+    // Stops offering; hides the button unless another zone offers that same button.
+    void withdraw();
     bool inside_ = false;
     bool offered_ = false;
     bool carried_ = false;  // the subject has been carried at least once

@@ -151,6 +151,7 @@ void throwCounter(HouseThing& t) {
         t.problem("text", fmt::format("\"{}\" shows no text", text->name()));
     if (!t.ready()) return;
     p.text = text ? text->getComponentInChildren<engine::Text>(true) : nullptr;
+    if (text) text->setActive(true);  // named to show the count: the HUD's counter waits hidden
     ThrowCounterRig::build(t.scene(), t.parent(), p);
 }
 

@@ -16,8 +16,9 @@ namespace {
 
 class OfferZoneTest : public SceneTest {
 protected:
-    // A level rig on an open floor, a banana in its zone at the origin, a valuable a step ahead.
-    void build() {
+    // A level rig on an open floor, a banana in its zone at the origin, a valuable a step ahead;
+    // with `neighbour`, a second banana in a zone of its own touching the first along x = 1.5.
+    void build(bool neighbour = false) {
         Engine::get().loadFixture(
             [&](Scene& s) {
                 scenes::kit::LevelRig::Setup setup;
@@ -33,6 +34,10 @@ protected:
                 stand.addComponent<BoxCollider>().size = {0.5f, 0.8f, 0.5f};
                 zone = &rig.offer(OfferZone::Offer::Banana, "Banana_offer", {0, 1, 0}, {3, 2, 3}, *banana);
                 vase = &scenes::kit::valuables::collectable(s, nullptr, 0, {0, 1.3f, 1.0f}, 0.0f);
+                if (neighbour) {
+                    banana2 = &scenes::kit::valuables::banana(s, "Banana_2", nullptr, {3.6f, 0.05f, 1.2f});
+                    zone2 = &rig.offer(OfferZone::Offer::Banana, "Banana_2_offer", {3, 1, 0}, {3, 2, 3}, *banana2);
+                }
                 gc = rig.player.controller;
                 button = rig.hud.pickBanana;
             },
@@ -46,7 +51,9 @@ protected:
     }
     GameObject* banana = nullptr;
     GameObject* vase = nullptr;
+    GameObject* banana2 = nullptr;
     OfferZone* zone = nullptr;
+    OfferZone* zone2 = nullptr;
     game::Game_controller* gc = nullptr;
     Button* button = nullptr;
 };
@@ -90,6 +97,20 @@ TEST_F(OfferZoneTest, TheDropIsOfferedWhereverSomethingIsCarriedAndComesBackIfAP
     EXPECT_FALSE(banana->isDescendantOf(gc->gameObject()));
 }
 
+// Zones share the HUD's button: stepping from one zone into the next, through the place where the
+// player stands in both, the first one's leaving must not take the button from the second.
+TEST_F(OfferZoneTest, SteppingIntoTheNextZoneKeepsItsButton) {
+    build(true);
+    for (const float x : {-0.5f, 1.5f, 3.5f}) standAt({x, 0, -0.5f}, 180);
+    ASSERT_FALSE(zone->playerInside());
+    ASSERT_TRUE(zone2->offered());
+    ASSERT_TRUE(button->gameObject().activeSelf());
+    ASSERT_TRUE(button->click());
+    EXPECT_TRUE(banana2->isDescendantOf(gc->gameObject())) << "the second zone's banana is carried";
+    standAt({0, 0, -4}, 180);
+    EXPECT_FALSE(button->gameObject().activeSelf()) << "out of both zones, the button goes";
+}
+
 // A taken valuable stays hidden under the eyes; the drop must act on what the hands hold, not on
 // the first body it finds there.
 TEST_F(OfferZoneTest, AfterAValuableIsTakenTheDropActsOnTheCarriedThing) {
@@ -116,3 +137,21 @@ TEST_F(OfferZoneTest, AfterAValuableIsTakenTheDropActsOnTheCarriedThing) {
 }
 
 }  // namespace
+
+// A marker shows where the thing lies: it stays while the thing lies there, goes once it is taken
+// up and stays off after the drop, though the banana may be offered again.
+TEST_F(OfferZoneTest, TheMarkerGoesOnceTheThingIsTakenUpAndStaysOffAfterTheDrop) {
+    build();
+    GameObject& marker = Engine::get().activeScene().createObject("Banana_marker");
+    zone->marker = &marker;
+    standAt({-0.5f, 0, -0.5f}, 180);
+    EXPECT_TRUE(marker.activeSelf()) << "the banana still lies in its zone";
+    ASSERT_TRUE(button->click());
+    frames(1);
+    EXPECT_FALSE(marker.activeSelf());
+    GameObject& drop = *Engine::get().activeScene().findAny("drop_button");
+    ASSERT_TRUE(drop.getComponent<Button>()->click());
+    frames(5);
+    EXPECT_FALSE(banana->isDescendantOf(gc->gameObject()));
+    EXPECT_FALSE(marker.activeSelf());
+}
