@@ -21,8 +21,12 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$win" ] || { echo "the window did not open"; cat "$work/window.log"; kill "$pid"; exit 1; }
-sleep 1
-xdotool mousemove --window "$win" 640 528 click 1          # "Let's go" on the objective
+# "Let's go" on the objective, a few times over, since a slow build (the sanitizers) may not
+# show it yet; once it has gone, a click there without a drag does nothing.
+for _ in 1 2 3; do
+  sleep 1
+  xdotool mousemove --window "$win" 640 528 click 1
+done
 sleep 0.5
 xdotool keydown w; sleep 1.2; xdotool keyup w
 xdotool keydown d; sleep 0.4; xdotool keyup d
