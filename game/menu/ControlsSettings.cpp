@@ -59,7 +59,12 @@ void ControlsSettings::Show_Values() {
 void ControlsSettings::listen(const std::string& action, bool pad) {
     const engine::ActionBinding* b = engine::Settings::current().bindings.find(action);
     if (!b) return;
+    Show_Values();  // a question asked before and left unanswered shows its binding again
     engine::BindingCapture::listen(action, pad ? engine::BindingCapture::Device::Pad : engine::BindingCapture::Device::Key);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const auto& texts = pad ? padTexts : keyTexts;
+        if (actions[i] == action && i < texts.size() && texts[i]) texts[i]->text = "...";
+    }
     if (messageText)
         messageText->text = pad ? "Press a gamepad button for " + b->caption + " (Back cancels)"
                                 : "Press a key for " + b->caption + " (Esc cancels)";
