@@ -11,7 +11,7 @@
 #include "game/player/Door.h"
 #include "game/player/DoorSwing.h"
 #include "scenes/kit/DoorAnimations.h"
-#include "scenes/kit/DoorOutside.h"
+#include "scenes/kit/DoorwayPlane.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
 #include "game/Names.h"
@@ -143,9 +143,9 @@ GameObject& main(Scene& s, const std::string& name, GameObject* parent, const Wa
     head.setLayer(kMainDoorLayer);
     // A little canopy over the door, a step and a mat outside, a lamp beside it.
     const Vec3 outside = swingAcross ? -at.across : at.across;
-    auto& side = door.addComponent<DoorOutside>();
-    side.sill = at.bottom;
-    side.outward = outside;
+    auto& plane = door.addComponent<DoorwayPlane>();
+    plane.sill = at.bottom;
+    plane.across = at.across;
     const float canopyDepth = 0.8f;
     const float tilt = xWall ? (outside.z < 0 ? -14.0f : 14.0f) : 0.0f;
     const float roll = xWall ? 0.0f : (outside.x < 0 ? 14.0f : -14.0f);

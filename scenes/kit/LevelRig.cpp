@@ -181,6 +181,7 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     auto& doorCaption = h.openMain->gameObject().addComponent<MainDoorCaption>();
     doorCaption.player = &gc;
     doorCaption.caption = ui::roundButtonCaption(*h.openMain);
+    doorCaption.street = setup.start;
     gc.Peek_nutton = h.peek;
     gc.openDoorBtn = &h.openLockable->gameObject();
     gc.Pick_Key = h.pickKey;
