@@ -24,12 +24,12 @@ protected:
     void TearDown() override { Prefs::deleteAll(); }
 };
 
-TEST_F(ProgressTest, ContinueLoadsCompletedLevelClampedToZeroThroughEleven) {
+TEST_F(ProgressTest, ContinueLoadsCompletedLevelClampedToTheDaysThereAre) {
     struct Case {
         std::optional<int> stored;
         int scene;
     };
-    const Case cases[] = {{std::nullopt, 1}, {0, 0}, {1, 1}, {11, 11}, {12, 11}, {14, 11}, {-5, 0}, {INT_MAX, 11}, {INT_MIN, 0}};
+    const Case cases[] = {{std::nullopt, 1}, {0, 0}, {1, 1}, {11, 11}, {12, 12}, {15, 15}, {16, 15}, {-5, 0}, {INT_MAX, 15}, {INT_MIN, 0}};
     for (const Case& c : cases) {
         Prefs::deleteAll();
         if (c.stored) Prefs::setInt(keys::CompletedLevel, *c.stored);
