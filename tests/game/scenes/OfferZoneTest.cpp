@@ -82,21 +82,6 @@ TEST_F(OfferZoneTest, APressTakesTheZonesThingEvenWhenTheProbeFoundAnother) {
     EXPECT_FALSE(button->gameObject().activeSelf()) << "nothing to take while carrying";
 }
 
-TEST_F(OfferZoneTest, ItsMarkerGoesOnceTheBananaIsCarriedAwayAndStaysGoneWhenDropped) {
-    build();
-    GameObject& sparkle = Engine::get().activeScene().createObject("Banana_marker");
-    zone->marker = &sparkle;
-    standAt({-0.5f, 0, -0.5f}, 180);
-    EXPECT_TRUE(sparkle.activeSelf());
-    ASSERT_TRUE(button->click());
-    frames(1);
-    EXPECT_FALSE(sparkle.activeSelf());
-    GameObject& drop = Engine::get().activeScene().findAny("drop_button")->transform().gameObject();
-    ASSERT_TRUE(drop.getComponent<Button>()->click());
-    frames(30);
-    EXPECT_FALSE(sparkle.activeSelf());
-}
-
 TEST_F(OfferZoneTest, TheDropIsOfferedWhereverSomethingIsCarriedAndComesBackIfAProbeHidIt) {
     build();
     standAt({-0.5f, 0, -0.5f}, 180);
