@@ -185,6 +185,7 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     engine::Button& pickLock = roundButton(s, "pick_lock", &play, kBottomRight, kSlotProbe, 128, "picklock", kTool, "PICK LOCK");
     h.pickLock = &pickLock.gameObject();
     h.pickLockLock = &lockOverlay(s, "Pick_lock_lock", pickLock.gameObject());
+    h.pickLockLock->addComponent<engine::Button>();
     h.pickLockLock->setActive(false);
     h.pickLock->setActive(false);
 
@@ -226,6 +227,11 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
           28, palette::white);
     binocularsPopup.setActive(false);
     h.binocularsPopup = &binocularsPopup;
+    GameObject& pickLockPopup = panel(s, "Pick_lock_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
+    label(s, "Pick_lock_popup_text", &pickLockPopup, kCentre, {0, 0}, {620, 76}, "Locked! Buy the pick lock in the shop.", 28,
+          palette::white);
+    pickLockPopup.setActive(false);
+    h.pickLockPopup = &pickLockPopup;
     GameObject& popup = panel(s, "not_enough_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
     label(s, "not_enough_popup_text", &popup, kCentre, {0, 0}, {620, 76}, "", 28, palette::white);
     popup.setActive(false);

@@ -74,6 +74,7 @@ struct Hud {
     engine::GameObject* lampPopup = nullptr;
     engine::GameObject* switchWeaponsLock = nullptr;  // shown while no hand tool is owned; a tap asks for the lamp
     engine::GameObject* binocularsPopup = nullptr;
+    engine::GameObject* pickLockPopup = nullptr;
 
     // Labels and counters.
     engine::GameObject* priceLabel = nullptr;  // "cashPriceText"
