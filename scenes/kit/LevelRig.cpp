@@ -21,6 +21,7 @@
 #include "game/player/GameManager.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
+#include "game/player/Sound_captions.h"
 #include "game/player/Sound_controller.h"
 #include "scenes/kit/AdvertBreak.h"
 #include "scenes/kit/DoorAnimations.h"
@@ -68,6 +69,11 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     GameObject& canvas = *L.hud.canvas;
     Hud& h = L.hud;
     game::Game_controller& gc = *L.player.controller;
+
+    // ---- seen instead of heard ------------------------------------------------------------
+    auto& captions = canvas.addComponent<game::Sound_captions>();
+    for (engine::Text* line : h.captionLines) captions.Caption_lines.emplace_back(line);
+    captions.View = L.player.eyes;
 
     // ---- the level's flow ----------------------------------------------------------------
     GameObject& manager = s.createObject("GameManager");

@@ -1,5 +1,6 @@
-// Settings (sound, music, look sensitivity, master volume, full screen, the store and social
-// pages, and the two store buttons behind their confirmations) and the quit panel.
+// Settings (sound, music, look sensitivity, master volume, full screen, captions, the threat cue,
+// the assist, the store and social pages, and the two store buttons behind their confirmations)
+// and the quit panel.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menu/AccessSettings.h"
 #include "game/menu/DesktopSettings.h"
 #include "game/menu/MenuController.h"
 #include "scenes/menu/MenuScreens.h"
@@ -47,7 +49,7 @@ void buildSettingScreens(MenuBuild& m) {
     game::MenuController& c = m.controller;
 
     GameObject* settings = nullptr;
-    GameObject& card = screenCard(s, "SettingScreen", &m.canvas, {1000, 520}, "Settings", &settings);
+    GameObject& card = screenCard(s, "SettingScreen", &m.canvas, {1000, 570}, "Settings", &settings);
     c.allScreens.emplace_back(settings);
     onMenu(closeButton(s, "Settings_close", card), m.controllerObject, "Hide_A_Screen", "SettingScreen");
     auto& desktop = settings->addComponent<game::DesktopSettings>();
@@ -75,6 +77,17 @@ void buildSettingScreens(MenuBuild& m) {
     fullButton.bind(*settings, "DesktopSettings", "Fullscreen_Toggle");
     desktop.fullscreenIcon =
         Ref<engine::Image>(fullButton.gameObject().findChild("Fullscreen_button_icon")->getComponent<engine::Image>());
+
+    // Captions, the threat cue and the assist: one row of switches along the bottom.
+    auto& access = settings->addComponent<game::AccessSettings>();
+    auto accessSwitch = [&](const std::string& name, float x, const char* operation) {
+        engine::Button& b = pillButton(s, name, &card, kTop, {x, -488}, {300, 56}, "", colors::slot);
+        b.bind(*settings, "AccessSettings", operation);
+        return Ref<engine::Text>(b.gameObject().findChild(name + "_caption")->getComponent<engine::Text>());
+    };
+    access.captionsText = accessSwitch("Captions_button", -330, "Captions_Toggle");
+    access.threatCueText = accessSwitch("ThreatCue_button", 0, "ThreatCue_Toggle");
+    access.assistText = accessSwitch("Assist_button", 330, "Assist_Toggle");
 
     // Pages, and the two buttons that change the saved state, on the right.
     onMenu(pillButton(s, "RateUs_button", &card, kTopRight, {-190, -120}, {300, 66}, "Rate us", colors::green, "star"),
