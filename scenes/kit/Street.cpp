@@ -80,7 +80,7 @@ game::Vehicle& vehicle(engine::Scene& s, const std::string& name, const std::str
     hum.playOnAwake = true;
     hum.spatial = true;
     hum.volume = 0.8f;
-    hum.caption = SoundCaptions::forClip("engine_hum");
+    hum.caption = tag == game::tags::TukTuk ? "Tuk-tuk" : tag == game::tags::Bus ? "Bus" : SoundCaptions::forClip("engine_hum");
     auto& mover = g.addComponent<game::Vehicle>();
     mover.Speed = speed;
     g.addComponent<VehicleBrake>();
