@@ -243,6 +243,7 @@ private:
     bool animFlag(const char* flag) const;
     engine::GameObject* objectNamed(const std::string& name) const;
     void carryInHand(engine::GameObject& object, engine::Rigidbody* body);
+    engine::Vec3 releasePoint(const engine::Vec3& eye, const engine::Vec3& forward) const;
     bool isToolOwned(int index) const;
     // One debug-log line per faulty scene object (or per missing reference), never one per frame.
     void sceneFault(engine::GameObject& object, const std::string& what);

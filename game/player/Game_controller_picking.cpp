@@ -1,11 +1,16 @@
 // Game_controller: picking collectables, carrying and dropping a banana or an explosive, eating
 // the food, taking the rope and tying the neighbour up.
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/Prefs.h"
 #include "engine/visual/Camera.h"
 #include "game/Names.h"
@@ -20,6 +25,11 @@ using engine::GameObject;
 
 namespace {
 constexpr int kOilScene = days::Oil;
+// Half the size of anything carried (a tin, a banana, the explosive), and a little room beyond the
+// player's own body, for where a thrown thing leaves the hand.
+constexpr float kHeldHalfSize = 0.15f;
+constexpr float kReleaseMargin = 0.05f;
+constexpr float kBodyRadius = 0.3f;  // when the player has no capsule of his own
 
 void oneShot(engine::AudioSource* source, const engine::AudioClipPtr& clip) {
     if (source && clip) source->playOneShot(clip);
@@ -46,6 +56,20 @@ void Game_controller::carryInHand(GameObject& object, engine::Rigidbody* body) {
     object.setParent(&cam->gameObject());
     object.transform().setPosition(cam->transform().position());
     object.transform().setLocalRotation(cam->transform().rotation());
+}
+
+engine::Vec3 Game_controller::releasePoint(const engine::Vec3& eye, const engine::Vec3& forward) const {
+    const auto* capsule = getComponent<engine::CapsuleCollider>();
+    const float radius = capsule ? capsule->radius : kBodyRadius;
+    // Along the view until the held thing is clear of the body's round side. Looking more than 60
+    // degrees down no way along the view clears it before the ground: it goes as far as at 60.
+    const float across = std::max(std::hypot(forward.x, forward.z), 0.5f);
+    float ahead = (radius + kHeldHalfSize + kReleaseMargin) / across;
+    // Short of a wall or a window frame closer than that, so it never starts inside one.
+    engine::RaycastHit hit;
+    if (engine::Physics::raycast(eye, forward, hit, ahead + kHeldHalfSize))
+        ahead = std::max(0.0f, hit.distance - kHeldHalfSize);
+    return eye + forward * ahead;
 }
 
 void Game_controller::OnclickPick() {
@@ -133,14 +157,21 @@ void Game_controller::OnclickPdrop() {
         missing("Object_toPick (nothing to drop)");
         return;
     }
+    engine::Vec3 forward = transform().forward();
+    engine::Vec3 eye = object->transform().position();
+    if (engine::Camera* cam = engine::Camera::main()) {
+        forward = cam->transform().forward();
+        eye = cam->transform().position();
+    }
+    object->setParent(nullptr);
+    // Carried at the eyes, inside the player's own body: it leaves the hand ahead of him, or the
+    // body it is thrown from would stop it.
+    object->transform().setPosition(releasePoint(eye, forward));
     if (engine::Rigidbody* body = bodyOf(*object, rb_objecttoPick)) {
         body->constraints = engine::FreezeNone;
-        engine::Vec3 forward = transform().forward();
-        if (engine::Camera* cam = engine::Camera::main()) forward = cam->transform().forward();
         body->addForce(forward * amount_of_force, engine::ForceMode::Force);
         body->useGravity = true;
     }
-    object->setParent(nullptr);
     setShown(drop_button, false, "drop_button");
     startRoutine(Reset_PickandEat());
     if (gameObject().scene().buildIndex() == kOilScene && object->compareTag(tags::Banana)) startRoutine(Oil_Routine());

@@ -17,17 +17,18 @@ int Progress::continueScene() {
 }
 
 bool Progress::gameCompleted() {
-    return Prefs::getInt(keys::RobbedHouses, keys::RobbedHousesDefault) == FinalHouse;
+    const int houses = Prefs::getInt(keys::RobbedHouses, keys::RobbedHousesDefault);
+    return houses == FinalHouse || houses == LastDay;
 }
 
 bool Progress::continueEnabled() {
     const int houses = Prefs::getInt(keys::RobbedHouses, keys::RobbedHousesDefault);
-    return houses > 0 && houses != FinalHouse;
+    return houses > 0 && !gameCompleted();
 }
 
 std::string Progress::continueText() {
     const int houses = Prefs::getInt(keys::RobbedHouses, keys::RobbedHousesDefault);
-    if (houses == FinalHouse) return "Game Completed";
+    if (gameCompleted()) return "Game Completed";
     if (houses > 0) return dayText(static_cast<long long>(houses) + 1);  // no wrap at the 32-bit limit
     return "";
 }

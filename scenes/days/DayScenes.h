@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/state/Progress.h"
 
 namespace scenes {
 
 class DayScenes {
 public:
-    static constexpr int kDays = 15;
+    static constexpr int kDays = game::Progress::LastDay;
 
     // The scene entries of days 1 to the last one built, in order.
     static std::vector<engine::SceneEntry> entries();

@@ -269,7 +269,10 @@ std::vector<HouseKind> makeKinds() {
              const WallOpening at = t.doorway(name, "opening");
              const bool across = t.flag("swing_across", true);
              const engine::Color color = t.color("color", palette::uiBlue);
-             if (t.ready()) doors::main(t.scene(), name, t.parent(), at, across, color);
+             // `hidden`: a second front door in the same doorway, for a script to show in place of
+             // the first (the door shown shut behind the player).
+             const bool hidden = t.flag("hidden", false);
+             if (t.ready()) doors::main(t.scene(), name, t.parent(), at, across, color).setActive(!hidden);
          }},
         {"inner_door", [](HouseThing& t) {
              t.needHouse();
@@ -278,7 +281,12 @@ std::vector<HouseKind> makeKinds() {
              const bool across = t.flag("swing_across", true);
              const engine::Color color = t.color("color", palette::oak);
              const bool frame = t.flag("frame", true);
-             if (t.ready()) doors::inner(t.scene(), name, t.parent(), at, across, color);
+             // false: a plain leaf the open-door probe passes over, until a script makes it a door.
+             const bool openable = t.flag("openable", true);
+             if (t.ready()) {
+                 engine::GameObject& leaf = doors::inner(t.scene(), name, t.parent(), at, across, color);
+                 if (!openable) leaf.setLayer(game::layers::Plain);
+             }
              frameFor(t, name, at, frame);
          }},
         {"lockable_door", [](HouseThing& t) {
@@ -458,7 +466,9 @@ std::vector<HouseKind> makeKinds() {
              const bool enabled = t.flag("enabled", true);
              const engine::Vec3 at = t.atIfGiven("at").value_or(engine::Vec3{});
              // `sounds`: looping sources on the script's own object, in order; the first plays from
-             // the start, the others wait switched off until the script switches them on.
+             // the start, the others wait switched off until the script switches them on. With
+             // `sounds_wait`, every one waits switched off and plays once when switched on (a door
+             // that slams at the end of the day).
              std::vector<std::string> sounds;
              if (const toml::node* n = t.raw("sounds")) {
                  const auto* list = n->as_array();
@@ -470,6 +480,7 @@ std::vector<HouseKind> makeKinds() {
                          else sounds.push_back(*clip);
                      }
              }
+             const bool wait = t.flag("sounds_wait", false);
              if (!t.ready()) return;
              engine::GameObject& g = group(t.scene(), name, t.parent(), at);
              addScript(g, script);
@@ -477,11 +488,11 @@ std::vector<HouseKind> makeKinds() {
              for (std::size_t i = 0; i < sounds.size(); ++i) {
                  auto& a = g.addComponent<engine::AudioSource>();
                  a.clip = engine::AudioLibrary::get(sounds[i]);
-                 a.loop = true;
+                 a.loop = !wait;
                  a.playOnAwake = true;
                  a.spatial = true;
                  a.caption = SoundCaptions::forClip(sounds[i]);
-                 a.setEnabled(i == 0);
+                 a.setEnabled(i == 0 && !wait);
              }
          }},
         // An empty object at `at`, shown unless `shown` is false: a stand-in for what a script shows,

@@ -118,6 +118,9 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     reached.setActive(false);
     h.cashTarget = &reached;
     h.itemsCounter = &counter(s, "Items_counter", &play, kTopLeft, {130, -116}, {210, 52}, "case", palette::gold, "0");
+    // The things still to throw out of the house: hidden until a day's throw counter shows it.
+    h.throwsCounter = &counter(s, "Throws_counter", &play, kTopLeft, {130, -178}, {210, 52}, "drop", palette::gold, "0");
+    h.throwsCounter->gameObject().parent()->setActive(false);
     GameObject& timer = panel(s, "Level_timer", &play, kTop, {0, -48}, {210, 62}, palette::uiDark, "pill");
     timer.getComponent<engine::Image>()->raycastTarget = false;
     icon(s, "Level_timer_icon", &timer, {0, 0.5f}, {34, 0}, {38, 38}, "clock", palette::white);
@@ -182,6 +185,7 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     engine::Button& pickLock = roundButton(s, "pick_lock", &play, kBottomRight, kSlotProbe, 128, "picklock", kTool, "PICK LOCK");
     h.pickLock = &pickLock.gameObject();
     h.pickLockLock = &lockOverlay(s, "Pick_lock_lock", pickLock.gameObject());
+    h.pickLockLock->addComponent<engine::Button>();
     h.pickLockLock->setActive(false);
     h.pickLock->setActive(false);
 
@@ -223,6 +227,11 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
           28, palette::white);
     binocularsPopup.setActive(false);
     h.binocularsPopup = &binocularsPopup;
+    GameObject& pickLockPopup = panel(s, "Pick_lock_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
+    label(s, "Pick_lock_popup_text", &pickLockPopup, kCentre, {0, 0}, {620, 76}, "Locked! Buy the pick lock in the shop.", 28,
+          palette::white);
+    pickLockPopup.setActive(false);
+    h.pickLockPopup = &pickLockPopup;
     GameObject& popup = panel(s, "not_enough_popup", &play, kTop, {0, -240}, {640, 80}, palette::uiDark, "rounded");
     label(s, "not_enough_popup_text", &popup, kCentre, {0, 0}, {620, 76}, "", 28, palette::white);
     popup.setActive(false);

@@ -74,6 +74,7 @@ struct Hud {
     engine::GameObject* lampPopup = nullptr;
     engine::GameObject* switchWeaponsLock = nullptr;  // shown while no hand tool is owned; a tap asks for the lamp
     engine::GameObject* binocularsPopup = nullptr;
+    engine::GameObject* pickLockPopup = nullptr;
 
     // Labels and counters.
     engine::GameObject* priceLabel = nullptr;  // "cashPriceText"
@@ -82,6 +83,7 @@ struct Hud {
     engine::Text* cashCounter = nullptr;       // collected/target
     engine::GameObject* cashTarget = nullptr;  // its mark once the target is reached
     engine::Text* itemsCounter = nullptr;
+    engine::Text* throwsCounter = nullptr;     // "Throws_counter": hidden until a throw counter names it
     engine::Text* countdownText = nullptr;     // the controller's countdown
     engine::GameObject* timerDisplay = nullptr;
     engine::Text* timerText = nullptr;

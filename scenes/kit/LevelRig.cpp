@@ -246,6 +246,8 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     h.nightVision->bind(body, kPlayer, "Activate_Night_Vision", {h.nightVisionEffect->name()});
     h.pickLock->getComponent<Button>()->bind(body, kPlayer, "Open_door_using_pick_lock", {h.pickLockWorking->name()});
     h.nightVisionLock->getComponent<Button>()->bind(body, kPlayer, "Purchase_Binoculors", {h.binocularsPopup->name()});
+    // The message routine shows whichever message it is given.
+    h.pickLockLock->getComponent<Button>()->bind(body, kPlayer, "Purchase_Binoculors", {h.pickLockPopup->name()});
     h.switchWeaponsLock->getComponent<Button>()->bind(body, kPlayer, "Display_unlock_lamp_message");
     h.switchWeaponsLock->addComponent<LockWhileDisabled>().button = h.switchWeapons;
 

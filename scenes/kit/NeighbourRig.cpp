@@ -17,9 +17,12 @@
 #include "game/watchers/Neighbour_controller.h"
 #include "game/watchers/Searching_forPlayer.h"
 #include "scenes/kit/DoorAnimations.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/LevelRig.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
+#include "scenes/kit/TiedHold.h"
+#include "scenes/kit/Valuables.h"
 #include "scenes/kit/WaypointLoop.h"
 
 namespace scenes::kit {
@@ -97,6 +100,30 @@ void buildFigure(engine::Scene& s, GameObject& figure) {
 }
 
 }  // namespace
+
+void NeighbourRig::tieUp(engine::Scene& s, NeighbourRig& r, LevelRig& level, GameObject& rope, const Params& p) {
+    GameObject& figure = r.figure->gameObject();
+    // Round his middle, from the belt up: the figure's feet are kRide below the body.
+    const valuables::TieParts tie = valuables::tieOn(s, figure, 0.95f - kRide, {0.68f, 0.44f});
+    game::Game_controller& gc = *level.player.controller;
+    gc.Rope_Tobetied = tie.rope;
+    gc.Hitted_HeadSoundSource = tie.thud;
+
+    const Vec3 behind(0, 1.0f - kRide, -p.tieBehind);
+    OfferZone& zone = level.offer(OfferZone::Offer::Tie, p.name + "_tie_offer", r.body->transform().position() + behind,
+                                  {1.4f, 2.0f, 1.2f}, *tie.rope, nullptr, &rope);
+    auto& follow = zone.gameObject().addComponent<Follower>();
+    follow.target = r.body;
+    follow.offset = behind;
+    follow.follow();
+    r.tieOffer = &zone.gameObject();
+
+    auto& hold = r.body->addComponent<TiedHold>();
+    hold.rope = tie.rope;
+    hold.controller = r.controller;
+    hold.animation = r.animation;
+    hold.search = r.search;
+}
 
 std::vector<AnimClip> NeighbourRig::clips() {
     const float half = kPi;
@@ -248,6 +275,7 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, GameObject* parent, LevelRig&
     search.Minimum_DistancetoPlayer = p.closeness;
     search.Game_Controls = &gc;
     search.Pause_Button = level.hud.pause;
+    if (p.tieAfter) tieUp(s, r, level, *p.tieAfter, p);
     return r;
 }
 

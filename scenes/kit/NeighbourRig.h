@@ -4,7 +4,10 @@
 // clip player holding his clips by name (walk, run, idle, phone, point, kick, punch) with a phone
 // that comes out while he talks, five positional sound sources (voice, feet, doors, phone, punch),
 // his movement, body animation and search with every reference set, and his waypoint loop. Places
-// are world points on the floor he walks (the house file's places).
+// are world points on the floor he walks (the house file's places). On a day he is to be tied up,
+// his figure carries the rope round him (hidden) and the tying animation, an offer zone follows a
+// step behind him (the tie is offered there once the rope is taken), and a hold stops him once the
+// rope is on.
 #include <string>
 #include <vector>
 
@@ -45,6 +48,10 @@ struct NeighbourRig {
         float searchTime = 5.0f;
         bool closenessSearches = true;
         float closeness = 3.5f;
+        // Tying him up: the rope to take first (none: he cannot be tied), and how far behind
+        // him the middle of the tie's offer stands.
+        engine::GameObject* tieAfter = nullptr;
+        float tieBehind = 2.4f;
     };
 
     engine::GameObject* body = nullptr;
@@ -54,6 +61,7 @@ struct NeighbourRig {
     game::Searching_forPlayer* search = nullptr;
     std::vector<engine::AudioSource*> sources;  // voice, feet, doors, phone, punch
     engine::GameObject* waypoints = nullptr;
+    engine::GameObject* tieOffer = nullptr;  // the tie's offer zone, which follows behind him
 
     // Height of his origin above the floor he walks on.
     static constexpr float kRide = 0.1f;
@@ -63,6 +71,9 @@ struct NeighbourRig {
     // Builds him into `level`'s scene under `parent`; `closers` is his group of closing volumes.
     static NeighbourRig build(engine::Scene& s, engine::GameObject* parent, LevelRig& level, engine::GameObject& closers,
                               const Params& p);
+
+private:
+    static void tieUp(engine::Scene& s, NeighbourRig& r, LevelRig& level, engine::GameObject& rope, const Params& p);
 };
 
 }  // namespace scenes::kit

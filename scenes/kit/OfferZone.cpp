@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/visual/Camera.h"
@@ -60,13 +61,28 @@ bool OfferZone::wanted() const {
     switch (offer) {
         case Offer::Drop: return p->Picked_Up && carried();
         case Offer::Tie:
-            return present(subject) && !subject->activeSelf() && !after && !p->Neighbour_Tied;
+            return present(subject) && !subject->activeSelf() && !after && !p->Neighbour_Tied && inReach();
         case Offer::Banana:
         case Offer::Explosive:
             return present(subject) && subject->activeInHierarchy() && !p->Picked_Up && !subjectCarried() && !over();
         default:
             return present(subject) && subject->activeInHierarchy() && !over();
     }
+}
+
+bool OfferZone::inReach() const {
+    // The one to tie up is the subject's holder, with whatever body carries it.
+    const GameObject* holder = subject ? subject->parent() : nullptr;
+    const game::Game_controller* p = player.get();
+    const engine::Camera* eyes = p ? p->gameObject().getComponentInChildren<engine::Camera>() : nullptr;
+    if (!holder || !eyes) return true;
+    const engine::Vec3 from = eyes->transform().position();
+    const engine::Vec3 to = holder->transform().position() + engine::Vec3(0, kChest, 0);
+    const float distance = glm::length(to - from);
+    if (distance < 1e-3f) return true;
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(from, (to - from) / distance, hit, distance) || !hit.gameObject) return true;
+    return hit.gameObject == holder || holder->isDescendantOf(*hit.gameObject) || hit.gameObject->isDescendantOf(*holder);
 }
 
 void OfferZone::aim() {
@@ -130,7 +146,9 @@ void OfferZone::LateUpdate() {
     } else if (want && offer == Offer::Drop && button && !button->activeSelf()) {
         show(true);
     }
-    if (marker && marker->activeSelf() && over()) marker->setActive(false);
+    // The hint marks where the thing lies: once it has been taken up, it no longer lies there,
+    // even where its offer stays open (a banana or a tin can be picked up again).
+    if (marker && marker->activeSelf() && (over() || carried_)) marker->setActive(false);
 }
 
 void OfferZone::OnDisable() {

@@ -1,7 +1,8 @@
 #pragma once
 // An offer zone: a trigger volume round something the player can use (the food, a key, a case, a
 // banana, an explosive, a rope, the figure to tie up) that shows its button while the player
-// stands inside and the thing is still there to be used. When the offer starts, and again at the
+// stands inside and the thing is still there to be used (the tie also only while nothing solid
+// stands between the player and the one to tie up). When the offer starts, and again at the
 // press, it points the player controller at its subject (the food, key or case slot, or the
 // object in reach), so the button acts on this zone's thing even if the look probes found
 // something else meanwhile. The drop offer stands wherever the player is while he carries
@@ -31,7 +32,7 @@ public:
     engine::Ref<engine::GameObject> button;   // shown while offered
     engine::Ref<engine::GameObject> subject;  // the thing (for Tie: the rope shown round the figure)
     engine::Ref<engine::GameObject> after;    // optional: offered only once this is gone (the rope to take first)
-    engine::Ref<engine::GameObject> marker;   // optional: a hint switched off once the offer is over for good
+    engine::Ref<engine::GameObject> marker;   // optional: a hint switched off once the offer is over for good or its thing taken up
     bool anywhere = false;                    // no volume needed (the drop offer)
 
     bool playerInside() const { return anywhere || inside_; }
@@ -52,7 +53,12 @@ public:
     void reflect(engine::Reflector& r) override;
 
 private:
+    // Height above the tied one's feet that the player must see from his eyes for the tie.
+    static constexpr float kChest = 1.1f;
     bool wanted() const;
+    // For the tie: nothing solid stands between the player's eyes and the one to tie up (no
+    // tying through a wall or a floor).
+    bool inReach() const;
     bool subjectCarried() const;
     engine::GameObject* carried() const;
     void show(bool on);

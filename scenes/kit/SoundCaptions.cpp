@@ -9,6 +9,7 @@ std::string SoundCaptions::forClip(std::string_view clip) {
         {"baby_cry", "Baby crying"},
         {"baby_laugh", "Baby laughing"},
         {"explosion", "Explosion"},
+        {"door_close", "Door slamming"},
         {"alarm", "Camera alarm"},
         {"bark", "Dog barking"},
         {"engine_hum", "Vehicle"},

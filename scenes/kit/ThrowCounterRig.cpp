@@ -36,7 +36,9 @@ engine::GameObject& ThrowCounterRig::throwable(engine::Scene& s, engine::GameObj
     auto& box = can.addComponent<engine::BoxCollider>();
     box.size = {0.14f, 0.24f, 0.14f};
     box.center = {0, 0.12f, 0};
-    can.addComponent<engine::Rigidbody>().mass = 0.3f;
+    // An empty tin: the drop's push sends it off at 8 m/s, far enough to hit a man across a room
+    // (a banana, twice as heavy, is only tossed a couple of metres ahead).
+    can.addComponent<engine::Rigidbody>().mass = 0.15f;
     return can;
 }
 

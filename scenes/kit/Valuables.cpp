@@ -265,7 +265,6 @@ GameObject& rope(Scene& s, const std::string& name, GameObject* parent, Vec3 at)
 }
 
 TieParts trainingFigure(Scene& s, const std::string& name, GameObject* parent, Vec3 at, float yaw) {
-    TieParts t;
     GameObject& root = group(s, name, parent, at, yaw);
     const Color straw = Color::rgb(0xd9b65f), sack = Color::rgb(0xb08d57);
     part(s, root, "stand", MeshShape::Cylinder, {0, 0.03f, 0}, {0.6f, 0.06f, 0.6f}, palette::darkWood);
@@ -280,19 +279,24 @@ TieParts trainingFigure(Scene& s, const std::string& name, GameObject* parent, V
     auto& box = root.addComponent<engine::BoxCollider>();
     box.size = {0.6f, 2.0f, 0.5f};
     box.center = {0, 1.0f, 0};
-    auto& anim = root.addComponent<engine::Animator>();
+    return tieOn(s, root, 0.95f, {0.56f, 0.42f});
+}
+
+TieParts tieOn(Scene& s, GameObject& holder, float lowest, engine::Vec2 girth) {
+    TieParts t;
+    auto& anim = holder.addComponent<engine::Animator>();
     anim.setController(DoorAnimations::struggle());
     anim.setEnabled(false);
 
-    GameObject& tied = s.createObject("Rope_Tobetied", &root);
+    GameObject& tied = s.createObject("Rope_Tobetied", &holder);
     const Color hemp = Color::rgb(0xc8a46a);
     for (int i = 0; i < 3; ++i)
-        part(s, tied, "loop" + std::to_string(i), MeshShape::Cylinder, {0, 0.95f + 0.18f * static_cast<float>(i), 0},
-             {0.56f, 0.05f, 0.42f}, hemp);
+        part(s, tied, "loop" + std::to_string(i), MeshShape::Cylinder, {0, lowest + 0.18f * static_cast<float>(i), 0},
+             {girth.x, 0.05f, girth.y}, hemp);
     tied.setActive(false);
-    t.figure = &root;
+    t.figure = &holder;
     t.rope = &tied;
-    t.thud = &soundOn(root, "hit_head", true);
+    t.thud = &soundOn(holder, "hit_head", true);
     t.thud->setEnabled(false);
     return t;
 }

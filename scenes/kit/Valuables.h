@@ -61,6 +61,10 @@ struct TieParts {
 };
 // A straw training figure on a stand, for practising the tie.
 TieParts trainingFigure(Scene& s, const std::string& name, GameObject* parent, Vec3 at, float yaw);
+// What a tie needs on someone to be tied up: `holder` gets the tying animation (switched off) and
+// the hit-head sound (switched off), and under it "Rope_Tobetied", hidden: three loops of rope in
+// its frame from `lowest` up, `girth` across (x) and deep (z).
+TieParts tieOn(Scene& s, GameObject& holder, float lowest, engine::Vec2 girth);
 
 // An oil slick (tag "Oil"), switched off until laid.
 GameObject& oilSlick(Scene& s, const std::string& name, GameObject* parent, Vec3 at);

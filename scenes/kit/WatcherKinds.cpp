@@ -101,6 +101,8 @@ void neighbour(HouseThing& t) {
     p.searchTime = t.number("search_time", p.searchTime, 0.0f, 600.0f);
     p.closenessSearches = t.flag("closeness_searches", p.closenessSearches);
     p.closeness = t.number("closeness", p.closeness, 0.0f, kFar);
+    p.tieAfter = t.object("tie_after", false);
+    p.tieBehind = t.number("tie_behind", p.tieBehind, 0.5f, 10.0f);
     if (t.ready() && closers) NeighbourRig::build(t.scene(), t.parent(), t.level(), *closers, p);
 }
 
@@ -151,6 +153,7 @@ void throwCounter(HouseThing& t) {
         t.problem("text", fmt::format("\"{}\" shows no text", text->name()));
     if (!t.ready()) return;
     p.text = text ? text->getComponentInChildren<engine::Text>(true) : nullptr;
+    if (text) text->setActive(true);  // named to show the count: the HUD's counter waits hidden
     ThrowCounterRig::build(t.scene(), t.parent(), p);
 }
 

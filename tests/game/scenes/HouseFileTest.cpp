@@ -9,6 +9,7 @@
 
 #include "SceneFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "game/Names.h"
 #include "game/player/Game_controller.h"
 #include "scenes/SceneValidator.h"
 #include "scenes/houses/HouseFiles.h"
@@ -201,4 +202,90 @@ things = [{ kind = "level_script", script = "Level14_manager", at = [1, 1, 2], s
 
     const std::string unknown = std::string(text).replace(std::string(text).find("baby_laugh"), 10, "baby_giggle");
     EXPECT_TRUE(has(build(unknown), 9, "each of sounds must name a known clip"));
+}
+
+TEST_F(HouseFileTest, WithSoundsWaitEveryScriptSoundWaitsSwitchedOffToPlayOnce) {
+    const char* text = R"([day]
+objective = "Test day"
+start = [0, -8]
+[house]
+name = "Box"
+things = [{ kind = "floor", name = "Floor", area = [0, 0, 4, 4], color = "oak" }]
+[[room]]
+name = "Script"
+things = [{ kind = "level_script", script = "Level15_manager", sounds = ["door_close"], sounds_wait = true }]
+)";
+    const HouseProblems built = build(text);
+    ASSERT_TRUE(built.empty()) << built.text();
+    GameObject* script = Engine::get().activeScene().findAny("Level_script");
+    ASSERT_NE(script, nullptr);
+    auto* slam = script->getComponent<engine::AudioSource>();
+    ASSERT_NE(slam, nullptr);
+    EXPECT_FALSE(slam->enabled());
+    EXPECT_FALSE(slam->loop);
+    slam->setEnabled(true);
+    EXPECT_TRUE(slam->isPlaying()) << "switching it on plays it";
+}
+
+TEST_F(HouseFileTest, AHiddenFrontDoorWaitsInTheDoorwayOfTheShownOne) {
+    const char* text = R"([day]
+objective = "Test day"
+start = [0, -8]
+[house]
+name = "Box"
+things = [
+  { kind = "floor", name = "Floor", area = [-2, 0, 2, 4], color = "oak" },
+  { kind = "wall", name = "Wall_front", from = [-2, 0], to = [2, 0], color = "cream", openings = { door = [1.4, 2.6, 0, 2.2] } },
+]
+[[room]]
+name = "Doors"
+things = [
+  { kind = "main_door", name = "Main_door", opening = "Wall_front.door" },
+  { kind = "main_door", name = "Main_door_shut", opening = "Wall_front.door", hidden = true },
+]
+)";
+    const HouseProblems built = build(text);
+    ASSERT_TRUE(built.empty()) << built.text();
+    Scene& s = Engine::get().activeScene();
+    GameObject* shown = s.findAny("Main_door");
+    GameObject* waiting = s.findAny("Main_door_shut");
+    ASSERT_TRUE(shown && waiting);
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_FALSE(waiting->activeSelf());
+    EXPECT_LT(engine::math::distance(shown->transform().position(), waiting->transform().position()), 1e-4f);
+}
+
+TEST_F(HouseFileTest, AnInnerDoorThatIsNotOpenableIsOfferedOnlyOnceTheDaysScriptMakesItADoor) {
+    const char* text = R"([day]
+objective = "Test day"
+start = [0, 1]
+[house]
+name = "Box"
+things = [
+  { kind = "floor", name = "Floor", area = [-3, 0, 3, 6], color = "oak" },
+  { kind = "wall", name = "Wall_mid", from = [-3, 3], to = [3, 3], color = "cream", openings = { door = [2.5, 3.5, 0, 2.1] } },
+]
+[[room]]
+name = "Doors"
+things = [{ kind = "inner_door", name = "Cellar_door", opening = "Wall_mid.door", openable = false }]
+[[room]]
+name = "Script"
+things = [{ kind = "level_script", script = "Level5_manager" }]
+[set]
+"Level_script/Level5_manager.Game_Controls" = "Player"
+"Level_script/Level5_manager.AddLayer_to" = "Cellar_door"
+)";
+    const HouseProblems built = build(text);
+    ASSERT_TRUE(built.empty()) << built.text();
+    EXPECT_EQ(object("Cellar_door").layer(), game::layers::Plain);
+    frames(2);
+    object("Player").transform().setPosition({0, 0.0f, 1.5f});
+    object("Player").transform().setEulerAngles({0, 0, 0});
+    frames(3);
+    EXPECT_FALSE(object("open_button").activeInHierarchy()) << "no door to open without the key";
+
+    game::Game_controller::instance->Key_Picked = true;
+    frames(3);
+    EXPECT_EQ(object("Cellar_door").layer(), game::layers::InnerDoor);
+    EXPECT_TRUE(object("open_button").activeInHierarchy()) << "with the key it is a door";
 }

@@ -137,3 +137,21 @@ TEST_F(OfferZoneTest, AfterAValuableIsTakenTheDropActsOnTheCarriedThing) {
 }
 
 }  // namespace
+
+// A marker shows where the thing lies: it stays while the thing lies there, goes once it is taken
+// up and stays off after the drop, though the banana may be offered again.
+TEST_F(OfferZoneTest, TheMarkerGoesOnceTheThingIsTakenUpAndStaysOffAfterTheDrop) {
+    build();
+    GameObject& marker = Engine::get().activeScene().createObject("Banana_marker");
+    zone->marker = &marker;
+    standAt({-0.5f, 0, -0.5f}, 180);
+    EXPECT_TRUE(marker.activeSelf()) << "the banana still lies in its zone";
+    ASSERT_TRUE(button->click());
+    frames(1);
+    EXPECT_FALSE(marker.activeSelf());
+    GameObject& drop = *Engine::get().activeScene().findAny("drop_button");
+    ASSERT_TRUE(drop.getComponent<Button>()->click());
+    frames(5);
+    EXPECT_FALSE(banana->isDescendantOf(gc->gameObject()));
+    EXPECT_FALSE(marker.activeSelf());
+}

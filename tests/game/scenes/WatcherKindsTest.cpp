@@ -147,3 +147,23 @@ things = [
 }
 
 }  // namespace
+
+// The HUD's throws counter waits hidden; a throw counter that names it shows it with its count.
+TEST_F(WatcherKindsTest, AThrowCounterNamingTheHudsCounterShowsItWithTheCount) {
+    for (const bool named : {false, true}) {
+        const std::string text = std::string(kShell) + "[[throw_counter]]\nstorey = 0\narea = [-4, 9, 4, 12]\ncount = 4\n" +
+                                 (named ? "text = \"Throws_counter\"\n" : "");
+        const HouseProblems p = build(text);
+        ASSERT_TRUE(p.empty()) << p.text();
+        Scene& s = Engine::get().activeScene();
+        GameObject* pill = s.findAny("Throws_counter");
+        ASSERT_NE(pill, nullptr);
+        EXPECT_EQ(pill->activeSelf(), named);
+        auto* counter = s.findObjectOfType<game::OutSideHouse>();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->Objectsto_ThrowText.get() != nullptr, named);
+        if (named) {
+            EXPECT_EQ(counter->Objectsto_ThrowText->text, "4");
+        }
+    }
+}

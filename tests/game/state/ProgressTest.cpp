@@ -24,12 +24,12 @@ protected:
     void TearDown() override { Prefs::deleteAll(); }
 };
 
-TEST_F(ProgressTest, ContinueLoadsCompletedLevelClampedToZeroThroughEleven) {
+TEST_F(ProgressTest, ContinueLoadsCompletedLevelClampedToTheDaysThereAre) {
     struct Case {
         std::optional<int> stored;
         int scene;
     };
-    const Case cases[] = {{std::nullopt, 1}, {0, 0}, {1, 1}, {11, 11}, {12, 11}, {14, 11}, {-5, 0}, {INT_MAX, 11}, {INT_MIN, 0}};
+    const Case cases[] = {{std::nullopt, 1}, {0, 0}, {1, 1}, {11, 11}, {12, 12}, {15, 15}, {16, 15}, {-5, 0}, {INT_MAX, 15}, {INT_MIN, 0}};
     for (const Case& c : cases) {
         Prefs::deleteAll();
         if (c.stored) Prefs::setInt(keys::CompletedLevel, *c.stored);
@@ -51,14 +51,15 @@ TEST_F(ProgressTest, ContinueButtonFollowsRobbedHouses) {
         {std::nullopt, "", false},         {0, "", false},
         {1, "Day # 2", true},              {9, "Day # 10", true},
         {10, "Game Completed", false},     {11, "Day # 12", true},
-        {INT_MAX, "Day # 2147483648", true},
+        {14, "Day # 15", true},            {15, "Game Completed", false},
+        {16, "Day # 17", true},            {INT_MAX, "Day # 2147483648", true},
     };
     for (const Case& c : cases) {
         Prefs::deleteAll();
         if (c.houses) Prefs::setInt(keys::RobbedHouses, *c.houses);
         EXPECT_EQ(Progress::continueText(), c.text) << "RobbedHouses " << c.houses.value_or(-999);
         EXPECT_EQ(Progress::continueEnabled(), c.enabled) << "RobbedHouses " << c.houses.value_or(-999);
-        EXPECT_EQ(Progress::gameCompleted(), c.houses == 10);
+        EXPECT_EQ(Progress::gameCompleted(), c.houses == 10 || c.houses == 15);
     }
 }
 
