@@ -191,10 +191,10 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, GameObject* parent, LevelRig&
     };
     // His feet sound from the start when he starts walking; one on the phone stands silent until
     // the running state starts them as he sets off.
-    for (const SourceSpec spec : {SourceSpec{"shout", false, false, "Neighbour shouting"},
+    for (const SourceSpec spec : {SourceSpec{"shout", false, false, "Neighbour shouts"},
                                   SourceSpec{"footsteps_walk", true, !p.onPhone, "Footsteps"},
                                   SourceSpec{nullptr, false, false, "Door opening"},
-                                  SourceSpec{"talk", false, false, "Neighbour talking"},
+                                  SourceSpec{"talk", false, false, "Neighbour talks"},
                                   SourceSpec{"punch", false, false, "Punch"}}) {
         auto& a = body.addComponent<engine::AudioSource>();
         a.caption = spec.caption;
