@@ -88,18 +88,17 @@ void Sound_captions::LateUpdate() {
     }
     std::erase_if(heard_, [&](const Heard& h) { return now - h.lastHeard > kHold; });
 
-    std::vector<const Heard*> nearest;
-    for (const Heard& h : heard_) nearest.push_back(&h);
+    std::vector<Heard*> nearest;
+    for (Heard& h : heard_) nearest.push_back(&h);
     std::stable_sort(nearest.begin(), nearest.end(), [](const Heard* a, const Heard* b) { return a->distance < b->distance; });
     // A line keeps its place while it is shown; one that comes on goes after the others.
     for (std::size_t i = 0; i < nearest.size(); ++i) {
-        Heard& h = const_cast<Heard&>(*nearest[i]);
-        if (i >= Caption_lines.size()) h.order = -1;
-        else if (h.order < 0) h.order = nextOrder_++;
+        if (i >= Caption_lines.size()) nearest[i]->order = -1;
+        else if (nearest[i]->order < 0) nearest[i]->order = nextOrder_++;
     }
     if (nearest.size() > Caption_lines.size()) nearest.resize(Caption_lines.size());
     std::sort(nearest.begin(), nearest.end(), [](const Heard* a, const Heard* b) { return a->order < b->order; });
-    show(nearest);
+    show({nearest.begin(), nearest.end()});
 }
 
 void Sound_captions::show(const std::vector<const Heard*>& lines) {

@@ -57,7 +57,12 @@ void Threat_cue::hide() {
 }
 
 void Threat_cue::LateUpdate() {
-    if (!Search) Search = engine::Engine::get().activeScene().findObjectOfType<Searching_forPlayer>();
+    // A day may show its neighbour only later: look for one now and then while there is none.
+    const double now = engine::Time::unscaledTime();
+    if (!Search && now >= nextLookup_) {
+        Search = engine::Engine::get().activeScene().findObjectOfType<Searching_forPlayer>();
+        nextLookup_ = now + kLookupEvery;
+    }
     if (!Arc || !View || !Search || !engine::Settings::current().threatCue || !Search->isActiveAndEnabled() ||
         !Search->searching()) {
         hide();
@@ -73,7 +78,7 @@ void Threat_cue::LateUpdate() {
     engine::Color c = kArcColor;
     if (Search->Spotted) {
         shownStrength_ = 1.0f;
-        const bool white = std::fmod(engine::Time::unscaledTime(), kFlashPeriod) >= kFlashPeriod * 0.5f;
+        const bool white = std::fmod(now, kFlashPeriod) >= kFlashPeriod * 0.5f;
         c = white ? kFlashColor : kArcColor;
     }
     c.a = shownStrength_;

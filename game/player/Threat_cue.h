@@ -42,7 +42,9 @@ public:
 
 private:
     void hide();
+    static constexpr double kLookupEvery = 1.0;  // real seconds between looks for a neighbour
     float shownStrength_ = 0;
+    double nextLookup_ = 0;
 };
 
 }  // namespace game
