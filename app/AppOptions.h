@@ -12,6 +12,7 @@ struct AppOptions {
     std::string savePath;               // --save PATH (":memory:" for a throwaway store)
     std::string settingsPath;           // --settings PATH
     std::string screenshot;             // --screenshot FILE.png
+    std::string record;                 // --record FILE: the game in the window written as a scenario
     std::optional<unsigned long> seed;  // --seed N
     std::optional<int> frames;          // --frames N
     float step = 1.0f / 60.0f;          // --step S (headless real step)

@@ -85,10 +85,21 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
     app.add_option("--step", o.step, "Real seconds per frame in headless runs (default 1/60)")
         ->check(kFiniteDecimal)->check(CLI::Range(0.0001, 1.0));
     app.add_option("--screenshot", o.screenshot, "Render the frames and write the last one to this PNG file");
+    auto* record = app.add_option("--record", o.record, "Write the game played in the window to this scenario file, "
+                                                        "which replays it: tiptoe --headless --scenario FILE");
+    record->check(CLI::Validator(
+        [](std::string& v) {
+            std::error_code ec;
+            if (v.empty()) return std::string("must name a file");
+            if (std::filesystem::is_directory(v, ec)) return v + " is a folder, not a file";
+            return std::string();
+        },
+        "FILE"));
     app.add_flag("--verbose", o.verbose, "Echo the debug log to stderr");
     app.add_option("--stand", o.stand, "After the first frame, put the player where the object of this name stands, "
                                        "facing its way, or at X,Y,Z facing YAW (0 faces +Z), and start the day");
 
+    record->excludes("--headless")->excludes("--scenario")->excludes("--screenshot")->excludes("--stand");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

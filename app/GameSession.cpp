@@ -1,7 +1,10 @@
 #include "app/GameSession.h"
 
 #include <cstdio>
+#include <chrono>
+#include <filesystem>
 #include <random>
+#include <system_error>
 
 #include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
@@ -41,6 +44,7 @@ GameSession::GameSession(AppOptions& options, Mode mode) {
         std::fprintf(stderr, "tiptoe: %s\n", Log::printable(store_->openNotice()).c_str());
     Prefs::use(store_.get());
 
+    scenes::registerActions();  // the settings file binds them
     Settings settings;
     if (!options.settingsPath.empty()) {
         std::vector<std::string> messages;
@@ -51,6 +55,25 @@ GameSession::GameSession(AppOptions& options, Mode mode) {
     Settings::use(settings);
     Settings::useFile(options.settingsPath);
 
+    // The settings' switch records every game in the window, beside the settings file.
+    if (mode == Mode::Window && options.record.empty() && settings.recordReplays && options.screenshot.empty() &&
+        !options.frames && !options.settingsPath.empty()) {
+        const auto folder = std::filesystem::path(options.settingsPath).parent_path() / "replays";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::string stamp = StoredTime::format(std::chrono::system_clock::now());
+        std::string name = "game-" + stamp + ".scn";
+        for (char& c : name)
+            if (c == ' ' || c == ':') c = c == ' ' ? '_' : '-';
+        if (ec) Log::warn("replays: cannot make " + folder.string() + " (" + ec.message() + "); this game is not recorded");
+        else options.record = (folder / name).string();
+    }
+
+    // A recorded game names its seed, so the window chooses one it can write down.
+    if (!options.seed && mode == Mode::Window && !options.record.empty()) {
+        std::random_device device;
+        options.seed = (static_cast<unsigned long>(device()) << 16) ^ device();
+    }
     if (options.seed) Random::seed(*options.seed);
     else if (mode == Mode::Window) Random::seed(std::random_device{}());
     else Random::seed(1);

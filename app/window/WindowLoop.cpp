@@ -2,7 +2,8 @@
 // step (at most 0.1 s), the sound snapshot, the picture (for a few seconds after the saved state
 // posts a PlayerNotice, that line on top), the swap. With --frames N it runs N frames of a fixed
 // --step and prints the frame times; with --screenshot FILE it draws offscreen and writes the
-// last frame to FILE.
+// last frame to FILE. With --record FILE (or the settings' switch) the game is written as a
+// scenario as it is played: every minute of play, and whole at the end.
 #include "app/window/WindowLoop.h"
 
 #include "app/StandPlayer.h"
@@ -17,6 +18,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HostSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/device/Device.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiBatch.h"
@@ -31,6 +35,8 @@ namespace {
 constexpr float kMaxRealStep = 0.1f;
 // How long a line about the saved state stays on show.
 constexpr double kNoticeSeconds = 8.0;
+// How often a recording is written while the game runs (a crash keeps what was written).
+constexpr int kRecordEveryFrames = 3600;
 
 // A machine without a sound card (no /proc/asound, or one that lists none): ALSA would print its
 // own errors before failing, so only the sound servers are tried. SDL_AUDIODRIVER still wins.
@@ -57,7 +63,49 @@ WindowLoop::WindowLoop(const AppOptions& options)
       capture_(!options.screenshot.empty()),
       counted_(options.frames.has_value() || capture_),
       frames_(options.frames ? std::max(*options.frames, 1) : 1),
-      fixedStep_(std::clamp(options.step, 0.0001f, 1.0f)) {}
+      fixedStep_(std::clamp(options.step, 0.0001f, 1.0f)),
+      recordFile_(options.record),
+      recordSeed_(options.seed.value_or(0)) {}
+
+void WindowLoop::startRecording() {
+    using namespace std::chrono;
+    recorder_ = std::make_unique<ScenarioRecorder>();
+    recordClock_ = time_point_cast<seconds>(system_clock::now());
+    const auto clock = recordClock_;
+    Time::setWallClock([this] { return recordClock_; });
+    Engine& e = Engine::get();
+    recorder_->begin(e.sceneName(startScene_), recordSeed_, clock, window_.width(), window_.height(),
+                     "A game of Tiptoe as it was played, recorded in the window.\n"
+                     "Replay it: tiptoe --headless --scenario THIS_FILE");
+    Random::seed(recordSeed_);  // the replay seeds just before it loads the start scene
+    PlayerInput::setTap(recorder_.get());
+}
+
+void WindowLoop::recordFrameStart() {
+    using namespace std::chrono;
+    recorder_->canvas(window_.width(), window_.height());
+    const auto now = time_point_cast<seconds>(system_clock::now());
+    if (now > recordClock_) {
+        recorder_->clockAdvance(duration_cast<seconds>(now - recordClock_));
+        recordClock_ = now;
+    }
+}
+
+void WindowLoop::saveRecording(bool last) {
+    if (!recorder_) return;
+    if (last) {
+        recorder_->end();
+        PlayerInput::setTap(nullptr);
+        Time::useSystemWallClock();
+    }
+    std::string error;
+    if (!recorder_->save(recordFile_, &error)) {
+        fail("--record: " + error);
+        if (last) exitCode_ = 1;
+    } else if (last) {
+        std::printf("tiptoe: recorded %ld frames to %s\n", recorder_->framesRecorded(), recordFile_.c_str());
+    }
+}
 
 void WindowLoop::fail(const std::string& message) { std::fprintf(stderr, "tiptoe: %s\n", message.c_str()); }
 
@@ -100,6 +148,7 @@ bool WindowLoop::open() {
         AudioOutput::openDevice();  // one warning and silence when there is no device
     }
 
+    if (!recordFile_.empty()) startRecording();
     if (!Engine::get().loadSceneNow(startScene_)) {
         fail("there is no scene with build index " + std::to_string(startScene_));
         AudioOutput::shutdown();
@@ -123,6 +172,7 @@ bool WindowLoop::frame() {
     // The canvas takes the window's shape before touches are mapped and the HUD is laid out.
     input_.setWindowSize(window_.width(), window_.height());
     Canvas::fitTo(static_cast<float>(window_.width()), static_cast<float>(window_.height()));
+    if (recorder_) recordFrameStart();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit = true;
@@ -140,16 +190,22 @@ bool WindowLoop::frame() {
     const float measured = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(freq_));
     if (frame_ > 0) stats_.add(measured * 1000.0);
     last_ = now;
-    const float step = counted_ ? fixedStep_ : std::clamp(measured, 0.0f, kMaxRealStep);
+    float step = counted_ ? fixedStep_ : std::clamp(measured, 0.0f, kMaxRealStep);
+    if (recorder_) step = ScenarioRecorder::exactStep(step);
 
     // The menu's settings change these while the game runs.
     const Settings& live = Settings::current();
     if (live.lookSensitivity != lookSensitivity_) input_.setLookSensitivity(lookSensitivity_ = live.lookSensitivity);
+    input_.setInvertLook(live.invertLook);
     if (live.fullscreen != fullscreen_ && !capture_) {
         fullscreen_ = live.fullscreen;
         if (!window_.setFullscreen(fullscreen_)) Log::warn(std::string("the window cannot change: ") + SDL_GetError());
     }
     input_.update(step);
+    if (recorder_) {
+        recorder_->frame(step);
+        if (recorder_->framesRecorded() % kRecordEveryFrames == 0) saveRecording(false);
+    }
     Engine::get().tick(step);
     // After the first frame, when the day's objective screen has started.
     if (frame_ == 0 && !stand_.empty()) {
@@ -201,6 +257,7 @@ bool WindowLoop::frame() {
 }
 
 int WindowLoop::finish() {
+    saveRecording(true);
     if (measured_) {
         std::printf("tiptoe: %s\n", stats_.summary().c_str());
         std::printf("tiptoe: medians: engine frame %.2f ms, drawing %.2f ms, showing %.2f ms\n", logic_.median(),

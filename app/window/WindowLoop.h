@@ -4,6 +4,7 @@
 // frame() long after the function that made it has given up its stack.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/render/InputMapper.h"
 #include "engine/render/Inspector.h"
 #include "engine/render/Renderer.h"
+#include "engine/scenario/ScenarioRecorder.h"
 
 class WindowLoop {
 public:
@@ -31,6 +33,11 @@ public:
 
 private:
     void fail(const std::string& message);
+    // --record: the recording starts before the start scene loads; the wall clock moves in whole
+    // seconds, each move written down, so the replay reads the same clock.
+    void startRecording();
+    void recordFrameStart();
+    void saveRecording(bool last);
 
     std::string screenshot_;
     std::string stand_;  // --stand, done after the first tick
@@ -54,4 +61,9 @@ private:
     int exitCode_ = 0;
     float lookSensitivity_ = 1.0f;  // as last handed to the input mapper
     bool fullscreen_ = false;
+
+    std::string recordFile_;
+    unsigned long recordSeed_ = 0;
+    std::unique_ptr<engine::ScenarioRecorder> recorder_;
+    std::chrono::system_clock::time_point recordClock_;
 };

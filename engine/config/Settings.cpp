@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <sstream>
 #include <iterator>
 #include <string_view>
 #include <system_error>
@@ -57,10 +59,13 @@ const Field kFields[] = {
     {"device", "network", &Settings::networkReachable},
     {"device", "platform", &Settings::platform, Rule::Platform},
     {"controls", "look_sensitivity", &Settings::lookSensitivity, Rule::Any, 0.05, 20.0},
+    {"controls", "invert_look", &Settings::invertLook},
+    {"controls", "touch_button_size", &Settings::touchButtonSize, Rule::Any, 0.75, 1.5},
     {"window", "width", &Settings::windowWidth, Rule::Any, 320, 7680},
     {"window", "height", &Settings::windowHeight, Rule::Any, 240, 4320},
     {"window", "fullscreen", &Settings::fullscreen},
     {"audio", "master_volume", &Settings::masterVolume, Rule::Any, 0.0, 1.0},
+    {"replays", "record", &Settings::recordReplays},
     {"accessibility", "captions", &Settings::captions, Rule::Captions},
     {"accessibility", "threat_cue", &Settings::threatCue},
     {"accessibility", "assist", &Settings::assist},
@@ -214,9 +219,83 @@ std::vector<std::pair<std::string_view, const toml::node*>> inFileOrder(const to
     return out;
 }
 
+// The keys (or the button) of one [keys] or [pad] entry, or nullopt when it is not of that form.
+std::optional<std::vector<std::string>> bindingWords(const toml::node& node, bool pad) {
+    std::vector<std::string> words;
+    if (const auto* s = node.as_string()) {
+        if (!pad || !s->get().empty()) words.push_back(s->get());
+        return words;
+    }
+    const auto* list = pad ? nullptr : node.as_array();
+    if (!list) return std::nullopt;
+    for (const toml::node& k : *list) {
+        const auto* ks = k.as_string();
+        if (!ks) return std::nullopt;
+        words.push_back(ks->get());
+    }
+    return words;
+}
+
+bool bindWords(ActionBindings& t, const std::string& action, const std::vector<std::string>& words, bool pad,
+               std::string* why) {
+    if (!pad) return t.replaceKeys(action, words, why);
+    return t.replacePad(action, words.empty() ? std::string() : words.front(), why);
+}
+
+// [keys] and [pad]: each entry replaces one action's binding when it is sound. The actions the
+// file names start unbound and take their entries in file order, so a file can swap two keys;
+// a bad entry (an unknown name, a key given to two actions, hostile text) gets one line and its
+// default back, less any key the file gave to another action.
+void readBindings(Settings& out, const toml::table& table, bool pad, const Reporter& report) {
+    const std::string_view section = pad ? "pad" : "keys";
+    struct Entry {
+        std::string action;
+        const toml::node* node;
+        std::optional<std::vector<std::string>> words;
+    };
+    std::vector<Entry> entries;
+    for (const auto& [key, nodePtr] : inFileOrder(table)) {
+        if (!out.bindings.find(key)) {
+            report(fmt::format("settings: unknown key {}.{}; ignored", section, keyName(key)));
+            continue;
+        }
+        entries.push_back({std::string(key), nodePtr, bindingWords(*nodePtr, pad)});
+    }
+    const ActionBindings before = out.bindings;
+    for (const Entry& e : entries) bindWords(out.bindings, e.action, {}, pad, nullptr);
+    std::vector<const Entry*> refused;
+    for (const Entry& e : entries) {
+        std::string why = pad ? "not a gamepad button name" : "not a key name or a list of them";
+        if (e.words && bindWords(out.bindings, e.action, *e.words, pad, &why)) continue;
+        refused.push_back(&e);
+        report(fmt::format("settings: {}.{} = {} is not a valid binding ({}); using its default", section, e.action,
+                           describe(*e.node), why.substr(0, 160)));
+    }
+    for (const Entry* e : refused) {
+        const ActionBinding* old = before.find(e->action);
+        std::vector<std::string> kept;
+        for (const std::string& w : pad ? std::vector<std::string>{old->pad} : old->keys) {
+            if (w.empty()) continue;
+            const ActionBinding* owner = pad ? out.bindings.actionOfPad(w) : out.bindings.actionOfKey(w);
+            if (owner) report(fmt::format("settings: {}.{} loses {} to {}.{}", section, e->action, quotedText(w), section, owner->name));
+            else kept.push_back(w);
+        }
+        bindWords(out.bindings, e->action, kept, pad, nullptr);
+    }
+}
+
 void readTable(Settings& out, const toml::table& root, const Reporter& report) {
     for (const auto& [section, sectionPtr] : inFileOrder(root)) {
         const toml::node& sectionNode = *sectionPtr;
+        if (section == "keys" || section == "pad") {
+            if (const toml::table* table = sectionNode.as_table()) {
+                readBindings(out, *table, section == "pad", report);
+            } else {
+                report(fmt::format("settings: {} = {} is not a valid value; using the defaults of [{}]", section,
+                                   describe(sectionNode), section));
+            }
+            continue;
+        }
         if (!isSection(section)) {
             report(fmt::format("settings: unknown key {}; ignored", keyName(section)));
             continue;
@@ -316,6 +395,47 @@ Settings Settings::fromText(std::string_view text, const std::string& name, std:
     return out;
 }
 
+namespace {
+
+toml::table& sectionOf(toml::table& table, std::string_view name) {
+    if (!table.contains(name) || !table[name].is_table()) table.insert_or_assign(name, toml::table{});
+    return *table[name].as_table();
+}
+
+void writeBindings(toml::table& table, const ActionBindings& bindings) {
+    toml::table& keys = sectionOf(table, "keys");
+    toml::table& pad = sectionOf(table, "pad");
+    for (const ActionBinding& b : bindings.actions()) {
+        toml::array list;
+        for (const std::string& k : b.keys) list.push_back(k);
+        keys.insert_or_assign(b.name, std::move(list));
+        pad.insert_or_assign(b.name, b.pad);
+    }
+}
+
+}  // namespace
+
+std::string Settings::toToml() const {
+    toml::table table;
+    for (const Field& f : kFields)
+        std::visit(
+            [&](auto member) {
+                const auto& v = this->*member;
+                using T = std::remove_cvref_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, float>)
+                    sectionOf(table, f.section).insert_or_assign(f.key, static_cast<double>(v));
+                else if constexpr (std::is_same_v<T, int>)
+                    sectionOf(table, f.section).insert_or_assign(f.key, static_cast<std::int64_t>(v));
+                else
+                    sectionOf(table, f.section).insert_or_assign(f.key, v);
+            },
+            f.member);
+    writeBindings(table, bindings);
+    std::ostringstream out;
+    out << table << '\n';
+    return out.str();
+}
+
 Settings& Settings::current() { return globalSettings(); }
 void Settings::use(const Settings& settings) { globalSettings() = settings; }
 
@@ -347,11 +467,13 @@ bool Settings::savePlayerChoices(const std::filesystem::path& file, const Settin
             return fail(file.string() + " is not TOML; the choices are kept for this run only");
         }
     }
-    auto section = [&table](std::string_view name) -> toml::table& {
-        if (!table.contains(name) || !table[name].is_table()) table.insert_or_assign(name, toml::table{});
-        return *table[name].as_table();
-    };
-    section("controls").insert_or_assign("look_sensitivity", static_cast<double>(settings.lookSensitivity));
+    auto section = [&table](std::string_view name) -> toml::table& { return sectionOf(table, name); };
+    toml::table& controls = section("controls");
+    controls.insert_or_assign("look_sensitivity", static_cast<double>(settings.lookSensitivity));
+    controls.insert_or_assign("invert_look", settings.invertLook);
+    controls.insert_or_assign("touch_button_size", static_cast<double>(settings.touchButtonSize));
+    writeBindings(table, settings.bindings);
+    section("replays").insert_or_assign("record", settings.recordReplays);
     section("audio").insert_or_assign("master_volume", static_cast<double>(settings.masterVolume));
     section("window").insert_or_assign("fullscreen", settings.fullscreen);
     toml::table& access = section("accessibility");

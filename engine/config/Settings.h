@@ -27,7 +27,15 @@
 //     network  = true        whether the network counts as reachable
 //     platform = "desktop"   one of "desktop", "android", "ios"
 //   [controls]
-//     look_sensitivity = 1.0   0.05..20
+//     look_sensitivity  = 1.0    0.05..20
+//     invert_look       = false  looking up and down the other way round
+//     touch_button_size = 1.0    0.75..1.5, the size of the on-screen buttons in play
+//   [keys]        per action the game names (ActionBindings): one key or a list of up to two,
+//     move_forward = ["W", "Up"]   [] for none; a bad or clashing entry keeps that default
+//   [pad]         per action: one gamepad button ("a", "start", "dpup", ...) or "" for none
+//     action = "a"
+//   [replays]
+//     record = false   every game in the window is written as a scenario under replays/
 //   [window]
 //     width      = 1280    320..7680
 //     height     = 720     240..4320
@@ -42,6 +50,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/config/ActionBindings.h"
 
 namespace engine {
 
@@ -74,6 +84,13 @@ struct Settings {
 
     // [controls]
     float lookSensitivity = 1.0f;
+    bool invertLook = false;
+    float touchButtonSize = 1.0f;
+    // [keys] and [pad]: starts as the game's defaults.
+    ActionBindings bindings = ActionBindings::defaults();
+
+    // [replays]
+    bool recordReplays = false;
 
     // [window]
     int windowWidth = 1280;
@@ -98,6 +115,9 @@ struct Settings {
     static Settings fromText(std::string_view text, const std::string& name,
                              std::vector<std::string>* messages = nullptr);
 
+    // Every value as the text of a settings file that reads back to these settings.
+    std::string toToml() const;
+
     // The settings in force for the game (the defaults until use() is called).
     static Settings& current();
     static void use(const Settings& settings);
@@ -105,8 +125,9 @@ struct Settings {
     // The file the player's choices go to (empty: nowhere, as in headless and scenario runs).
     static void useFile(const std::filesystem::path& file);
     static const std::filesystem::path& file();
-    // Writes look_sensitivity, master_volume, fullscreen and the [accessibility] choices of
-    // `settings` into `file`, keeping
+    // Writes the choices the menu offers (the [controls], [keys] and [pad] sections,
+    // master_volume, fullscreen, replays.record and the [accessibility] switches) of `settings`
+    // into `file`, keeping
     // everything else in it; a file that is not TOML is left alone. False (one log line, and
     // `error` when given) when nothing was written.
     static bool savePlayerChoices(const std::filesystem::path& file, const Settings& settings,

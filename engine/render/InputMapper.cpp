@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/config/ActionBindings.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/render/Inspector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +16,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
-#include "engine/visual/Camera.h"
 
 namespace engine {
 
@@ -24,16 +23,6 @@ namespace {
 
 constexpr long long kMouse = -1;
 constexpr Vec2 kDefaultSpot{210.0f, 200.0f};
-
-bool usable(const Button& b) { return b.enabled() && b.interactable; }
-
-// The button on show that takes this key: the lowest order first.
-Button* hotkeyButton(Button::Hotkey key) {
-    Button* best = nullptr;
-    for (Button* b : scene::findObjectsOfType<Button>())
-        if (b->hotkey == key && usable(*b) && (!best || b->hotkeyOrder < best->hotkeyOrder)) best = b;
-    return best;
-}
 
 bool within(const GameObject& g, const GameObject* root) {
     return root && (&g == root || g.isDescendantOf(*root));
@@ -80,7 +69,7 @@ JoystickView InputMapper::joystickView() const {
         v.knob = knob_;
         return v;
     }
-    if (Joystick* js = activeJoystick()) {
+    if (Joystick* js = PlayerInput::activeJoystick()) {
         v.joystick = Ref<Joystick>(js);
         v.base = restingSpot(*js);
         v.knob = v.base + Vec2(js->horizontal(), js->vertical()) * kJoystickRadius;
@@ -88,83 +77,40 @@ JoystickView InputMapper::joystickView() const {
     return v;
 }
 
-Joystick* InputMapper::activeJoystick() const {
-    for (Joystick* js : scene::findObjectsOfType<Joystick>())
-        if (js->isActiveAndEnabled()) return js;
-    return nullptr;
-}
-
-InputField* InputMapper::focusedField() const {
-    for (InputField* f : scene::findObjectsOfType<InputField>())
-        if (f->focused && f->enabled()) return f;
-    return nullptr;
-}
-
-bool InputMapper::lookAllowed() const {
-    if (Time::timeScale() <= 0.0f) return false;
-    if (activeJoystick()) return true;
-    // A scene with a joystick that is switched off: a panel covers the play.
-    return Engine::get().activeScene().findComponentsByTypeName("Joystick", true).empty();
-}
-
 void InputMapper::look(float yawDegrees, float pitchDegrees) {
-    if (!std::isfinite(yawDegrees) || !std::isfinite(pitchDegrees) || !lookAllowed()) return;
-    GameObject* body = lookBody();
-    if (!body || body->destroyed()) return;
-    if (yawDegrees != 0) {
-        const Quat q = glm::angleAxis(glm::radians(yawDegrees), math::kUp) * body->transform().rotation();
-        body->transform().setRotation(q);
-        if (Rigidbody* rb = body->getComponent<Rigidbody>()) rb->moveRotation(q);
-    }
-    if (pitchDegrees != 0) {
-        Camera* cam = body->getComponentInChildren<Camera>();
-        if (!cam || &cam->gameObject() == body) return;
-        Transform& t = cam->gameObject().transform();
-        const Vec3 e = t.localEulerAngles();
-        float pitch = e.x > 180.0f ? e.x - 360.0f : e.x;
-        pitch = std::clamp(pitch + pitchDegrees, -kMaxPitch, kMaxPitch);
-        t.setLocalEulerAngles({pitch, e.y, e.z});
-    }
+    if (!std::isfinite(yawDegrees) || !std::isfinite(pitchDegrees)) return;
+    turn_ += Vec2(yawDegrees, pitchDegrees);
 }
 
-bool InputMapper::pressAction() {
-    Button* b = hotkeyButton(Button::Hotkey::Action);
-    return b && b->click();
+std::string InputMapper::keyName(int scancode) {
+    const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+    const auto known = ActionBindings::keyName(name ? name : "");
+    return known ? std::string(*known) : std::string();
 }
 
-bool InputMapper::pressPause() {
-    Button* b = hotkeyButton(Button::Hotkey::Back);
-    return b && b->click();
-}
-
-GameObject* InputMapper::lookBody() const {
-    if (Joystick* js = activeJoystick(); js && js->target) return js->target.get();
-    for (Component* c : Engine::get().activeScene().findComponentsByTypeName("Joystick", true))
-        if (auto* js = dynamic_cast<Joystick*>(c); js && js->target) return js->target.get();
-    return nullptr;
+std::string InputMapper::padName(int button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    const auto known = ActionBindings::padName(name ? name : "");
+    return known ? std::string(*known) : std::string();
 }
 
 void InputMapper::releaseAll() {
     for (Pointer& p : pointers_)
         if (Button* b = p.button.get()) b->pressed = false;
     pointers_.clear();
-    if (Joystick* js = held_.get()) js->release();
+    if (held_.get()) PlayerInput::stick(0, 0);
     held_.reset();
-    if (driving_)
-        if (Joystick* js = activeJoystick()) js->release();
+    if (driving_) PlayerInput::stick(0, 0);
     driving_ = false;
-    keyUp_ = keyDown_ = keyLeft_ = keyRight_ = false;
+    actions_.releaseAll();
     rightLook_ = false;
     leftStick_ = rightStick_ = {0, 0};
+    turn_ = {0, 0};
 }
 
 void InputMapper::onFocusLost() {
     releaseAll();
-    for (Button* b : scene::findObjectsOfType<Button>())
-        if (b->clickOnFocusLoss && usable(*b)) {
-            b->click();
-            break;
-        }
+    PlayerInput::focusLost();
 }
 
 InputMapper::Pointer* InputMapper::pointer(long long id) {
@@ -193,16 +139,6 @@ bool InputMapper::blockedAt(Vec2 c, const Joystick* joystick) const {
     return false;
 }
 
-void InputMapper::focusFieldAt(Vec2 c) {
-    InputField* hit = nullptr;
-    const auto elements = Canvas::elementsInDrawOrder();
-    for (auto it = elements.rbegin(); it != elements.rend() && !hit; ++it) {
-        InputField* f = (*it)->getComponent<InputField>();
-        if (f && f->enabled() && UiRect::rectOf(**it).contains(c.x, c.y)) hit = f;
-    }
-    for (InputField* f : scene::findObjectsOfType<InputField>()) f->focused = (f == hit);
-}
-
 void InputMapper::pointerDown(long long id, Vec2 c) {
     if (pointer(id)) pointerUp(id, c);
     Pointer p;
@@ -213,8 +149,8 @@ void InputMapper::pointerDown(long long id, Vec2 c) {
         pointers_.push_back(p);
         return;
     }
-    focusFieldAt(c);
-    Joystick* js = activeJoystick();
+    PlayerInput::focusFieldAt(c.x, c.y);
+    Joystick* js = PlayerInput::activeJoystick();
     if (Button* b = Canvas::hitTest(c.x, c.y)) {
         p.role = Role::Button;
         p.button = Ref<Button>(b);
@@ -226,7 +162,7 @@ void InputMapper::pointerDown(long long id, Vec2 c) {
         held_ = Ref<Joystick>(js);
         holder_ = id;
         base_ = knob_ = c;
-        js->setInput(0, 0);
+        PlayerInput::stick(0, 0);
     } else {
         p.role = Role::Look;
     }
@@ -245,7 +181,7 @@ void InputMapper::pointerMove(long long id, Vec2 c) {
                 Vec2 off = (c - base_) / kJoystickRadius;
                 const float len = glm::length(off);
                 if (len > 1.0f) off /= len;
-                js->setInput(off.x, off.y);
+                if (js == PlayerInput::activeJoystick()) PlayerInput::stick(off.x, off.y);
                 knob_ = base_ + off * kJoystickRadius;
             }
             break;
@@ -268,12 +204,12 @@ void InputMapper::pointerUp(long long id, Vec2 c) {
         case Role::Button:
             if (Button* b = done.button.get()) {
                 b->pressed = false;
-                if (Canvas::hitTest(c.x, c.y) == b) b->click();
+                if (Canvas::hitTest(c.x, c.y) == b) PlayerInput::tap(c.x, c.y);
             }
             break;
         case Role::Joystick:
             if (holder_ == id) {
-                if (Joystick* js = held_.get()) js->release();
+                if (held_.get()) PlayerInput::stick(0, 0);
                 held_.reset();
             }
             break;
@@ -283,40 +219,20 @@ void InputMapper::pointerUp(long long id, Vec2 c) {
 
 void InputMapper::keyDown(const SDL_Event& e) {
     const SDL_Scancode sc = e.key.keysym.scancode;
-    if (InputField* f = focusedField()) {
-        if (sc == SDL_SCANCODE_BACKSPACE) f->backspace();
-        else if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER || sc == SDL_SCANCODE_ESCAPE) f->focused = false;
+    if (PlayerInput::focusedField()) {
+        if (sc == SDL_SCANCODE_BACKSPACE) PlayerInput::backspace();
+        else if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER || sc == SDL_SCANCODE_ESCAPE) PlayerInput::endTyping();
         return;
     }
-    switch (sc) {
-        case SDL_SCANCODE_W:
-        case SDL_SCANCODE_UP: keyUp_ = true; break;
-        case SDL_SCANCODE_S:
-        case SDL_SCANCODE_DOWN: keyDown_ = true; break;
-        case SDL_SCANCODE_A:
-        case SDL_SCANCODE_LEFT: keyLeft_ = true; break;
-        case SDL_SCANCODE_D:
-        case SDL_SCANCODE_RIGHT: keyRight_ = true; break;
-        default: break;
+    if (sc == SDL_SCANCODE_F1) {
+        if (!e.key.repeat && inspector_) inspector_->toggle();
+        return;
     }
-    if (e.key.repeat) return;
-    if (sc == SDL_SCANCODE_E) pressAction();
-    else if (sc == SDL_SCANCODE_ESCAPE) pressPause();
-    else if (sc == SDL_SCANCODE_F1 && inspector_) inspector_->toggle();
+    if (const std::string name = keyName(sc); !name.empty()) actions_.keyDown(name, e.key.repeat != 0);
 }
 
 void InputMapper::keyUp(const SDL_Event& e) {
-    switch (e.key.keysym.scancode) {
-        case SDL_SCANCODE_W:
-        case SDL_SCANCODE_UP: keyUp_ = false; break;
-        case SDL_SCANCODE_S:
-        case SDL_SCANCODE_DOWN: keyDown_ = false; break;
-        case SDL_SCANCODE_A:
-        case SDL_SCANCODE_LEFT: keyLeft_ = false; break;
-        case SDL_SCANCODE_D:
-        case SDL_SCANCODE_RIGHT: keyRight_ = false; break;
-        default: break;
-    }
+    if (const std::string name = keyName(e.key.keysym.scancode); !name.empty()) actions_.keyUp(name);
 }
 
 void InputMapper::handle(const SDL_Event& e) {
@@ -341,7 +257,8 @@ void InputMapper::handle(const SDL_Event& e) {
             if (rightLook_) {
                 const float perUnit = kDegreesPerUnit * sensitivity_ /
                                       Canvas::windowScale(static_cast<float>(width_), static_cast<float>(height_));
-                look(static_cast<float>(e.motion.xrel) * perUnit, -static_cast<float>(e.motion.yrel) * perUnit);
+                // The mouse up (yrel < 0) looks up, as a finger dragged up does.
+                look(static_cast<float>(e.motion.xrel) * perUnit, static_cast<float>(e.motion.yrel) * perUnit);
             }
             break;
         }
@@ -366,9 +283,7 @@ void InputMapper::handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN: keyDown(e); break;
         case SDL_KEYUP: keyUp(e); break;
-        case SDL_TEXTINPUT:
-            if (InputField* f = focusedField()) f->type(e.text.text);
-            break;
+        case SDL_TEXTINPUT: PlayerInput::typeText(e.text.text); break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
                 if (SDL_GameController* gc = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(gc);
@@ -383,8 +298,10 @@ void InputMapper::handle(const SDL_Event& e) {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) pressAction();
-            else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) pressPause();
+            if (const std::string name = padName(e.cbutton.button); !name.empty()) actions_.padDown(name);
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (const std::string name = padName(e.cbutton.button); !name.empty()) actions_.padUp(name);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) onFocusLost();
@@ -403,24 +320,27 @@ void InputMapper::update(float realStep) {
             if (p.role == Role::Joystick) p.role = Role::None;
     }
     if (!held_.get()) {
-        const Vec2 keys(static_cast<float>(keyRight_) - static_cast<float>(keyLeft_),
-                        static_cast<float>(keyUp_) - static_cast<float>(keyDown_));
-        Vec2 axes = keys + deadZoned(leftStick_, kStickDeadZone);
+        Vec2 axes = actions_.moveAxes() + deadZoned(leftStick_, kStickDeadZone);
         const float len = glm::length(axes);
         if (len > 1.0f) axes /= len;
         if (len > 0.0f) {
-            if (Joystick* js = activeJoystick()) js->setInput(axes.x, axes.y);
+            PlayerInput::stick(axes.x, axes.y);
             driving_ = true;
         } else if (driving_) {
-            if (Joystick* js = activeJoystick()) js->release();
+            PlayerInput::stick(0, 0);
             driving_ = false;
         }
     }
-    const Vec2 r = deadZoned(rightStick_, kStickDeadZone);
+    Vec2 r = deadZoned(rightStick_, kStickDeadZone) + actions_.lookAxes();
+    if (const float len = glm::length(r); len > 1.0f) r /= len;
     if (r.x != 0 || r.y != 0) {
         const float rate = kStickDegreesPerSecond * sensitivity_ * realStep;
         look(r.x * rate, -r.y * rate);
     }
+    // One turn a frame, however many events made it: the game sees (and a recording keeps) the
+    // frame's whole turn at once.
+    if (turn_.x != 0 || turn_.y != 0) actions_.turn(turn_.x, turn_.y);
+    turn_ = {0, 0};
 }
 
 }  // namespace engine

@@ -12,17 +12,21 @@
 // A finger that lands on a visible panel (an Image that takes touches and is not part of the
 // joystick) does nothing. The view does not turn while the game is frozen (time scale 0) or while
 // the scene's joystick is switched off (a panel covers the play).
-// Keys: W A S D or the arrows drive the joystick; the mouse looks while its right button is held;
-// E clicks the button on show whose hotkey is the action key, Esc the one on the back key (see
-// Button::hotkey; the lowest hotkeyOrder first); F1 opens and closes the inspector. Gamepad (SDL
-// game controller): left stick = joystick, right stick = look, A = the action key, Start = Esc.
+// Keys and gamepad buttons go by their names to ActionInput, through the bindings in force
+// (ActionBindings: move keys drive the joystick, look keys turn the view, a press clicks the
+// button on show with that action as its hotkey, lowest hotkeyOrder first); the mouse looks while
+// its right button is held; F1 opens and closes the inspector. Gamepad (SDL game controller):
+// left stick = joystick, right stick = look, its buttons by name ("a", "start", ...).
 // When the window loses focus every finger lifts and the button on show marked
 // clickOnFocusLoss is clicked, so a level pauses itself. Scenes mark their buttons accordingly.
+// Every effect on the game goes through PlayerInput, where a recorder can listen.
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/ActionInput.h"
+#include "engine/input/PlayerInput.h"
 #include "engine/render/JoystickView.h"
 
 union SDL_Event;
@@ -38,7 +42,7 @@ class Joystick;
 class InputMapper {
 public:
     static constexpr float kJoystickRadius = 110.0f;  // canvas units
-    static constexpr float kMaxPitch = 60.0f;         // degrees
+    static constexpr float kMaxPitch = PlayerInput::kMaxPitch;  // degrees
     static constexpr float kDegreesPerUnit = 0.2f;    // of view turn per canvas unit dragged
     static constexpr float kStickDegreesPerSecond = 150.0f;
     static constexpr float kStickDeadZone = 0.2f;
@@ -46,10 +50,11 @@ public:
     // The window's size in the units of mouse and touch positions.
     void setWindowSize(int width, int height);
     void setLookSensitivity(float sensitivity);
+    void setInvertLook(bool invert) { actions_.setInvertLook(invert); }
     void setInspector(Inspector* inspector) { inspector_ = inspector; }
 
     void handle(const SDL_Event& event);
-    // Once a frame, before the engine's tick: held keys and sticks.
+    // Once a frame, before the engine's tick: held keys and sticks, and the frame's view turn.
     void update(float realStep);
 
     // The joystick as it should be drawn (held, or resting at its spot showing its axes).
@@ -57,10 +62,12 @@ public:
     // The resting spot of a joystick: the centre of its rectangle, or a spot at the bottom left.
     static Vec2 restingSpot(const Joystick& joystick);
 
-    // The actions behind the keys, for callers without events.
-    bool pressAction();
-    bool pressPause();
+    // A view turn as a drag makes it (inverted when chosen), for callers without events. Turns
+    // add up until update(), which turns the view once by the frame's sum.
     void look(float yawDegrees, float pitchDegrees);
+    // The window's key names for SDL's scancodes and gamepad buttons ("" when not bindable).
+    static std::string keyName(int scancode);
+    static std::string padName(int button);
     // Lifts every finger and key (focus loss, scene change).
     void releaseAll();
 
@@ -81,11 +88,6 @@ private:
     Pointer* pointer(long long id);
     void keyDown(const SDL_Event& e);
     void keyUp(const SDL_Event& e);
-    bool lookAllowed() const;
-    GameObject* lookBody() const;
-    Joystick* activeJoystick() const;
-    InputField* focusedField() const;
-    void focusFieldAt(Vec2 canvas);
     bool blockedAt(Vec2 canvas, const Joystick* joystick) const;
     void onFocusLost();
 
@@ -96,9 +98,10 @@ private:
     Ref<Joystick> held_;
     long long holder_ = 0;
     Vec2 base_{0, 0}, knob_{0, 0};
-    bool keyUp_ = false, keyDown_ = false, keyLeft_ = false, keyRight_ = false;
+    ActionInput actions_;
     bool rightLook_ = false;
     Vec2 leftStick_{0, 0}, rightStick_{0, 0};
+    Vec2 turn_{0, 0};  // yaw, pitch (degrees) of the frame so far
     bool driving_ = false;  // keys or a stick moved the joystick last frame
     std::vector<void*> controllers_;
 };

@@ -65,6 +65,15 @@ std::string ScenarioResult::message() const {
 
 ScenarioRunner::ScenarioRunner() { addStandardCommands(); }
 
+namespace {
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
 bool ScenarioRunner::setStep(float seconds) {
     // A zero, subnormal or non-finite step would make every frame count of a wait or a walk
     // meaningless (or overflow it).
@@ -109,6 +118,10 @@ std::optional<ScenarioRunner::Args> ScenarioRunner::tokenize(std::string_view li
             } else if (inQuotes && c == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
                 word += '\n';  // a line break, for texts of more than one line
                 i += 2;
+            } else if (inQuotes && c == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexDigit(line[i + 2]) >= 0 &&
+                       hexDigit(line[i + 3]) >= 0) {
+                word += static_cast<char>(hexDigit(line[i + 2]) * 16 + hexDigit(line[i + 3]));  // any byte
+                i += 4;
             } else {
                 word += c;
                 ++i;
@@ -567,6 +580,7 @@ void ScenarioRunner::addStandardCommands() {
     addUiCommands();
     addMotionCommands();
     addServiceCommands();
+    addReplayCommands();
 }
 
 void ScenarioRunner::addStoreCommands() {

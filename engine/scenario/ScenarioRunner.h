@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/ActionInput.h"
 #include "engine/scenario/ScenarioResult.h"
 #include "engine/scenario/ScenarioStatus.h"
 
@@ -87,6 +88,7 @@ private:
     void addUiCommands();      // press, tap, expect active|inactive|text
     void addMotionCommands();  // walk, walk_to, look, look_at
     void addServiceCommands(); // ads, network
+    void addReplayCommands();  // reset, load now, seed, settings, canvas, stick, turn, hotkey, key, field, ...
 
     std::map<std::string, Command, std::less<>> commands_;
     float step_ = 1.0f / 60.0f;
@@ -94,6 +96,7 @@ private:
     long budget_ = std::numeric_limits<long>::max();
     double realSeconds_ = 0;
     std::string usage_;
+    ActionInput keys_;  // `key press` and `pad press` go through the bindings in force
 };
 
 }  // namespace engine

@@ -530,4 +530,6 @@ const std::string& Store::openNotice() const { return notice_; }
 std::uint64_t Store::sqlWriteCount() const { return sqlWrites_; }
 std::size_t Store::size() const { return values_.size(); }
 
+std::vector<Store::Entry> Store::entries() const { return {values_.begin(), values_.end()}; }
+
 }  // namespace engine

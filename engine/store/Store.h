@@ -24,7 +24,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -66,6 +68,9 @@ public:
     std::uint64_t sqlWriteCount() const;
     // Number of keys held.
     std::size_t size() const;
+    // Every key with its value (an integer or a text), in key order.
+    using Entry = std::pair<std::string, std::variant<int, std::string>>;
+    std::vector<Entry> entries() const;
 
 private:
     struct Db;

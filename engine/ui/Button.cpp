@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -67,6 +68,15 @@ bool Button::click() {
         return false;
     runBindings(onClick, name());
     return true;
+}
+
+Button* Button::forHotkey(std::string_view action) {
+    if (action.empty()) return nullptr;
+    Button* best = nullptr;
+    for (Button* b : scene::findObjectsOfType<Button>())
+        if (b->hotkey == action && b->enabled() && b->interactable && (!best || b->hotkeyOrder < best->hotkeyOrder))
+            best = b;
+    return best;
 }
 
 void Button::reflect(Reflector& r) {

@@ -36,12 +36,13 @@ public:
     // that stay on screen let the world show through; its icon and caption stay as they are.
     float restingOpacity = 1.0f;
 
-    // The key that clicks the button from the keyboard or a gamepad while it is active and
-    // interactable: the action key (E, gamepad A) or the back key (Esc, gamepad Start). Of the
-    // buttons on show with one key, the lowest `hotkeyOrder` takes the press.
-    enum class Hotkey { None, Action, Back };
-    Hotkey hotkey = Hotkey::None;
+    // The action (ActionBindings, a press) whose key or gamepad button clicks the button while it
+    // is active and interactable; empty for none. Of the buttons on show with one action, the
+    // lowest `hotkeyOrder` takes the press.
+    std::string hotkey;
     int hotkeyOrder = 0;
+    // The button on show that a press of this action clicks, or nullptr.
+    static Button* forHotkey(std::string_view action);
     // Clicked when the window loses focus, while active and interactable (a level's pause).
     bool clickOnFocusLoss = false;
 

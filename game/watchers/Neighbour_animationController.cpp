@@ -19,7 +19,9 @@ float lengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->length : 
 }  // namespace
 
 void Neighbour_animationController::Awake() {
-    animation_source = gameObject().getComponentInChildren<engine::ClipPlayer>();
+    // His figure may be hidden at first (a day that shows him reading until its script shows
+    // him): it is still the one that plays his clips once shown.
+    animation_source = gameObject().getComponentInChildren<engine::ClipPlayer>(true);
     if (!animation_source) {
         faults_.report(*this, "no clip player among the neighbour's children; his figure stands still");
         return;

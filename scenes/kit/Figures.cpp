@@ -53,6 +53,26 @@ GameObject& figure(engine::Scene& s, const std::string& name, GameObject* parent
     return g;
 }
 
+GameObject& seatedFigure(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 at, float yaw,
+                         float height, engine::Color shirt) {
+    GameObject& g = group(s, name, parent, at, yaw);
+    // The standing figure's proportions, its hips on a seat 0.47 m up and its thighs forward
+    // (+z); the seat's front edge is at the origin, so the hips sit 0.45 m behind it.
+    GameObject& body = s.createObject(name + "_body", &g);
+    const float k = height / 1.9f;
+    body.transform().setLocalScale({k, k, k});
+    const float back = -0.45f;
+    piece(s, body, "thighs", MeshShape::Box, {0, 0.52f, back + 0.25f}, {0.46f, 0.18f, 0.52f}, kTrousers);
+    piece(s, body, "shins", MeshShape::Box, {0, 0.26f, back + 0.47f}, {0.46f, 0.52f, 0.2f}, kTrousers);
+    piece(s, body, "shirt", MeshShape::Box, {0, 0.97f, back}, {0.56f, 0.72f, 0.3f}, shirt);
+    piece(s, body, "arm_l", MeshShape::Box, {-0.36f, 0.9f, back + 0.16f}, {0.15f, 0.17f, 0.5f}, shirt);
+    piece(s, body, "arm_r", MeshShape::Box, {0.36f, 0.9f, back + 0.16f}, {0.15f, 0.17f, 0.5f}, shirt);
+    piece(s, body, "book", MeshShape::Box, {0, 0.92f, back + 0.42f}, {0.5f, 0.3f, 0.05f}, engine::Color::rgb(0xa0342c));
+    piece(s, body, "head", MeshShape::Box, {0, 1.45f, back}, {0.32f, 0.34f, 0.32f}, kSkin);
+    piece(s, body, "hair", MeshShape::Box, {0, 1.61f, back - 0.03f}, {0.34f, 0.07f, 0.3f}, kHair);
+    return g;
+}
+
 GameObject& parcel(engine::Scene& s, const std::string& name, GameObject* parent, Vec3 at, float yaw, bool hidden) {
     GameObject& g = group(s, name, parent, at, yaw);
     g.setTag(game::Level_cleared::kClearTag);

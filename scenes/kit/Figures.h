@@ -17,6 +17,11 @@ namespace scenes::kit {
 engine::GameObject& figure(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec3 at,
                            float yaw, float height, bool lying, engine::Color shirt);
 
+// A person `height` metres tall (standing) seated with a book on his knees: `at` is the front
+// edge of the seat at the floor, the figure faces `yaw` with its back to the chair.
+engine::GameObject& seatedFigure(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                                 engine::Vec3 at, float yaw, float height, engine::Color shirt);
+
 // A parcel tagged "Clear_object" with a solid collider (a ray along the camera finds it), centred
 // on `at`; hidden at first when `hidden`, to be shown by whatever arms the look.
 engine::GameObject& parcel(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec3 at,

@@ -430,18 +430,22 @@ std::vector<HouseKind> makeKinds() {
              const float rise = t.number("rise", 1.0f, 0.1f, 5.0f);
              if (t.ready()) footbridge(t.scene(), name, t.parent(), from, to, rise);
          }},
-        // A figure of the household that stands or lies where it is put (asleep, a child): `at`
-        // (its feet; lying, the middle of its body), `yaw`, `height` 1.8, `lying`, `shirt`.
+        // A figure of the household that stands, lies or sits where it is put (asleep, a child,
+        // reading): `at` (its feet; lying, the middle of its body; seated, the seat's front edge),
+        // `yaw`, `height` 1.8, `lying`, `seated`, `shirt`.
         {"figure", [](HouseThing& t) {
              const std::string name = t.name();
              const Vec3 at = t.at();
              const float yaw = t.yaw();
              const float height = t.number("height", 1.8f, 0.5f, 3.0f);
              const bool lying = t.flag("lying", false);
+             const bool seated = t.flag("seated", false);
+             if (lying && seated) t.problem("seated", "a figure lies or sits, not both");
              const engine::Color shirt = t.color("shirt", palette::uiBlue);
              const bool hidden = t.flag("hidden", false);
              if (!t.ready()) return;
-             engine::GameObject& g = figure(t.scene(), name, t.parent(), at, yaw, height, lying, shirt);
+             engine::GameObject& g = seated ? seatedFigure(t.scene(), name, t.parent(), at, yaw, height, shirt)
+                                            : figure(t.scene(), name, t.parent(), at, yaw, height, lying, shirt);
              if (hidden) g.setActive(false);
          }},
         // What the day is cleared by looking at (tagged "Clear_object"; the cleared flow's

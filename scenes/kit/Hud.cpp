@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/config/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -76,6 +77,12 @@ engine::Text& counter(engine::Scene& s, const std::string& name, GameObject* par
 
 Hud Hud::build(engine::Scene& s, const std::string& objective) {
     Hud h;
+    // The player's choice of button size scales the buttons in play and their places from the
+    // edges, so bigger ones do not overlap.
+    const float k = engine::Settings::current().touchButtonSize;
+    const float edge = kEdgeButton * k;
+    const auto at = [k](float x, float y) { return Vec2{x, y} * k; };
+    const Vec2 slotProbe = kSlotProbe * k, slotOffer = kSlotOffer * k, slotDrop = kSlotDrop * k;
     GameObject& canvas = s.createObject("HUD");
     canvas.addComponent<engine::Canvas>();
     h.canvas = &canvas;
@@ -155,20 +162,20 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.priceLabel = &price;
 
     // Pause and objective, top right.
-    h.pause = &roundButton(s, "Pause_button", &play, kTopRight, {-48, -46}, kEdgeButton, "pause", kButtonDark);
-    h.objectiveButton = &roundButton(s, "Objective_button", &play, kTopRight, {-124, -46}, kEdgeButton, "list", kButtonDark);
+    h.pause = &roundButton(s, "Pause_button", &play, kTopRight, at(-48, -46), edge, "pause", kButtonDark);
+    h.objectiveButton = &roundButton(s, "Objective_button", &play, kTopRight, at(-124, -46), edge, "list", kButtonDark);
 
     // Tools on the right, with their lock overlays.
-    h.switchWeapons = &roundButton(s, "switch_weapons_btn", &play, kTopRight, {-48, -128}, kEdgeButton, "hand", kTool);
+    h.switchWeapons = &roundButton(s, "switch_weapons_btn", &play, kTopRight, at(-48, -128), edge, "hand", kTool);
     h.weaponIcon = h.switchWeapons->gameObject().findChild("switch_weapons_btn_icon")->getComponent<engine::Image>();
-    h.nightVision = &roundButton(s, "night_vision_btn", &play, kTopRight, {-48, -204}, kEdgeButton, "binoculars", kTool);
+    h.nightVision = &roundButton(s, "night_vision_btn", &play, kTopRight, at(-48, -204), edge, "binoculars", kTool);
     h.nightVisionLock = &lockOverlay(s, "Night_vision_lock", h.nightVision->gameObject());
     h.nightVision->interactable = false;
     // The locks take a tap: it says which tool to get.
     h.nightVisionLock->addComponent<engine::Button>();
     h.switchWeaponsLock = &lockOverlay(s, "Switch_weapons_lock", h.switchWeapons->gameObject());
     h.switchWeaponsLock->addComponent<engine::Button>();
-    h.runToggle = &roundButton(s, "Run_toggle", &play, kLeft, {48, 20}, kEdgeButton, "walk", kButtonDark, "WALK");
+    h.runToggle = &roundButton(s, "Run_toggle", &play, kLeft, at(48, 20), edge, "walk", kButtonDark, "WALK");
     h.runIcon = h.runToggle->gameObject().findChild("Run_toggle_icon")->getComponent<engine::Image>();
     for (engine::Button* b : {h.pause, h.objectiveButton, h.switchWeapons, h.nightVision, h.runToggle}) {
         b->restingOpacity = kRestingOpacity;
@@ -177,12 +184,12 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     }
 
     // What the look probes offer.
-    h.pick = &hidden(roundButton(s, "Pick_button", &play, kBottomRight, kSlotProbe, 128, "hand", kAction, "TAKE"));
-    h.openDoor = &hidden(roundButton(s, "open_button", &play, kBottomRight, kSlotProbe, 128, "door", kAction, "OPEN"));
-    h.openMain = &hidden(roundButton(s, "open_mainGateButton", &play, kBottomRight, kSlotProbe, 128, "door", palette::uiGreen, "ENTER"));
-    h.peek = &hidden(roundButton(s, "Peek_nutton", &play, kBottomRight, kSlotProbe, 128, "eye", kAction, "PEEK"));
-    h.openLockable = &hidden(roundButton(s, "openDoorBtn", &play, kBottomRight, kSlotProbe, 128, "door", kAction, "OPEN"));
-    engine::Button& pickLock = roundButton(s, "pick_lock", &play, kBottomRight, kSlotProbe, 128, "picklock", kTool, "PICK LOCK");
+    h.pick = &hidden(roundButton(s, "Pick_button", &play, kBottomRight, slotProbe, 128 * k, "hand", kAction, "TAKE"));
+    h.openDoor = &hidden(roundButton(s, "open_button", &play, kBottomRight, slotProbe, 128 * k, "door", kAction, "OPEN"));
+    h.openMain = &hidden(roundButton(s, "open_mainGateButton", &play, kBottomRight, slotProbe, 128 * k, "door", palette::uiGreen, "ENTER"));
+    h.peek = &hidden(roundButton(s, "Peek_nutton", &play, kBottomRight, slotProbe, 128 * k, "eye", kAction, "PEEK"));
+    h.openLockable = &hidden(roundButton(s, "openDoorBtn", &play, kBottomRight, slotProbe, 128 * k, "door", kAction, "OPEN"));
+    engine::Button& pickLock = roundButton(s, "pick_lock", &play, kBottomRight, slotProbe, 128 * k, "picklock", kTool, "PICK LOCK");
     h.pickLock = &pickLock.gameObject();
     h.pickLockLock = &lockOverlay(s, "Pick_lock_lock", pickLock.gameObject());
     h.pickLockLock->addComponent<engine::Button>();
@@ -190,26 +197,27 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.pickLock->setActive(false);
 
     // What the offer zones offer.
-    h.eat = &hidden(roundButton(s, "Eat_Button", &play, kBottomRight, kSlotOffer, 112, "food", kOffer, "EAT"));
-    h.pickKey = &hidden(roundButton(s, "Pick_Key", &play, kBottomRight, kSlotOffer, 112, "key", kOffer, "TAKE KEY"));
-    h.openCase = &hidden(roundButton(s, "Open_Case", &play, kBottomRight, kSlotOffer, 112, "case", kOffer, "OPEN CASE"));
-    h.pickBanana = &hidden(roundButton(s, "Pick_banana", &play, kBottomRight, kSlotOffer, 112, "banana", kOffer, "TAKE"));
-    h.pickExplosive = &hidden(roundButton(s, "Pick_Explosive", &play, kBottomRight, kSlotOffer, 112, "bomb", kOffer, "TAKE"));
-    h.pickRope = &hidden(roundButton(s, "Pick_rope", &play, kBottomRight, kSlotOffer, 112, "rope", kOffer, "TAKE ROPE"));
-    h.tieRope = &hidden(roundButton(s, "Drop_Rope", &play, kBottomRight, kSlotOffer, 112, "rope", palette::uiRed, "TIE UP"));
-    h.drop = &hidden(roundButton(s, "drop_button", &play, kBottomRight, kSlotDrop, 104, "drop", kAction, "DROP"));
+    h.eat = &hidden(roundButton(s, "Eat_Button", &play, kBottomRight, slotOffer, 112 * k, "food", kOffer, "EAT"));
+    h.pickKey = &hidden(roundButton(s, "Pick_Key", &play, kBottomRight, slotOffer, 112 * k, "key", kOffer, "TAKE KEY"));
+    h.openCase = &hidden(roundButton(s, "Open_Case", &play, kBottomRight, slotOffer, 112 * k, "case", kOffer, "OPEN CASE"));
+    h.pickBanana = &hidden(roundButton(s, "Pick_banana", &play, kBottomRight, slotOffer, 112 * k, "banana", kOffer, "TAKE"));
+    h.pickExplosive = &hidden(roundButton(s, "Pick_Explosive", &play, kBottomRight, slotOffer, 112 * k, "bomb", kOffer, "TAKE"));
+    h.pickRope = &hidden(roundButton(s, "Pick_rope", &play, kBottomRight, slotOffer, 112 * k, "rope", kOffer, "TAKE ROPE"));
+    h.tieRope = &hidden(roundButton(s, "Drop_Rope", &play, kBottomRight, slotOffer, 112 * k, "rope", palette::uiRed, "TIE UP"));
+    h.drop = &hidden(roundButton(s, "drop_button", &play, kBottomRight, slotDrop, 104 * k, "drop", kAction, "DROP"));
 
     // The keys: E (gamepad A) presses the first of these on show, Esc (Start) resumes when paused,
     // else pauses; losing the window's focus pauses.
     int order = 0;
     for (engine::Button* b : {h.pick, h.eat, h.pickKey, h.openCase, h.openDoor, h.openMain, h.peek, h.openLockable,
                               h.pickBanana, h.pickExplosive, h.pickRope, h.tieRope, h.drop}) {
-        b->hotkey = engine::Button::Hotkey::Action;
+        b->hotkey = "action";
         b->hotkeyOrder = order++;
     }
-    h.pause->hotkey = engine::Button::Hotkey::Back;
+    h.pause->hotkey = "pause";
     h.pause->hotkeyOrder = 1;
     h.pause->clickOnFocusLoss = true;
+    h.runToggle->hotkey = "run";
 
     // Messages.
     GameObject& working = panel(s, "Pick_lock_working", &play, kCentre, {0, -40}, {420, 90}, palette::uiDark, "rounded");
@@ -268,7 +276,7 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.pausePanel = &pausePanel;
     label(s, "Pause_title", card, kTop, {0, -60}, {400, 60}, "Paused", 46, palette::uiInk, TextAlign::Center, true);
     h.resume = &pillButton(s, "Resume_button", card, kCentre, {0, 50}, {360, 78}, "Resume", palette::uiGreen, "play");
-    h.resume->hotkey = engine::Button::Hotkey::Back;
+    h.resume->hotkey = "pause";
     h.resume->hotkeyOrder = 0;
     h.restart = &pillButton(s, "Restart_button", card, kCentre, {0, -45}, {360, 78}, "Restart", palette::uiBlue, "restart");
     h.home = &pillButton(s, "Home_button", card, kCentre, {0, -140}, {360, 78}, "Home", palette::uiGrey, "home");

@@ -17,6 +17,7 @@
 #include "game/watchers/Neighbour_controller.h"
 #include "game/watchers/Searching_forPlayer.h"
 #include "scenes/kit/DoorAnimations.h"
+#include "scenes/kit/Figures.h"
 #include "scenes/kit/Follower.h"
 #include "scenes/kit/LevelRig.h"
 #include "scenes/kit/Palette.h"
@@ -181,6 +182,12 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, GameObject* parent, LevelRig&
     r.figure = &figure.addComponent<engine::ClipPlayer>();
     r.figure->clips = clips();
     r.figure->defaultClip = p.onPhone ? "phone" : "walk";
+    if (!p.shown) figure.setActive(false);
+    if (p.slippedFigure) {
+        GameObject& slipped = scenes::kit::figure(s, p.name + "_slipped", &body, start - Vec3(0, kRide, 0), 0, 1.8f,
+                                                  true, kShirt);
+        slipped.setActive(false);
+    }
 
     // Voice first (the peek unmutes the first source), then feet, doors, phone and punch.
     struct SourceSpec {

@@ -41,6 +41,12 @@ struct NeighbourRig {
         float phoneTalk = 4.0f;    // time_forPhonetalk
         bool opensDoors = true;
         float punchedFor = 4.0f;   // Let_himPunched_forT
+        // His figure "<name>_figure" is shown from the start; false hides it for a day that shows
+        // him by a figure of its own (reading in his chair) until its script shows him.
+        bool shown = true;
+        // A figure "<name>_slipped" lying at his feet, hidden, for a day's script to show where he
+        // has slipped (it moves with him).
+        bool slippedFigure = false;
         // The search.
         float searchInterval = 0.5f;
         float foundDistance = 11.0f;

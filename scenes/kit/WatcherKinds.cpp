@@ -95,6 +95,8 @@ void neighbour(HouseThing& t) {
     p.phoneTalk = t.number("phone_talk", p.phoneTalk, 0.0f, 600.0f);
     p.opensDoors = t.flag("open_doors", p.opensDoors);
     p.punchedFor = t.number("punched_for", p.punchedFor, 0.0f, 60.0f);
+    p.shown = t.flag("shown", p.shown);
+    p.slippedFigure = t.flag("slipped_figure", p.slippedFigure);
     p.searchInterval = t.number("search_interval", p.searchInterval, 0.05f, 60.0f);
     p.foundDistance = t.number("found_distance", p.foundDistance, 0.0f, kFar);
     p.turnDistance = t.number("turn_distance", p.turnDistance, 0.0f, kFar);

@@ -1,14 +1,17 @@
 // Settings (sound, music, look sensitivity, master volume, full screen, captions, the threat cue,
-// the assist, the store and social pages, and the two store buttons behind their confirmations)
-// and the quit panel.
+// the assist, the store and social pages, and the two store buttons behind their confirmations),
+// the controls screen (a key and a gamepad button per action, and the switches of play) and the
+// quit panel.
 #include <string>
 
+#include "engine/config/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/AccessSettings.h"
+#include "game/menu/ControlsSettings.h"
 #include "game/menu/DesktopSettings.h"
 #include "game/menu/MenuController.h"
 #include "scenes/menu/MenuScreens.h"
@@ -42,6 +45,68 @@ void confirmation(MenuBuild& m, const std::string& name, const std::string& titl
            m.controllerObject, "Hide_A_Screen", name);
 }
 
+engine::Text& captionOf(engine::Button& b) { return *b.gameObject().getComponentInChildren<engine::Text>(true); }
+
+// The controls: per action a row with its caption, its keys and its gamepad button on the left;
+// the switches of play, the size of the on-screen buttons, what the last change did and a
+// button back to the defaults on the right.
+void buildControlsScreen(MenuBuild& m) {
+    Scene& s = m.scene;
+    GameObject* screen = nullptr;
+    GameObject& card = screenCard(s, "ControlsScreen", &m.canvas, {1200, 640}, "Controls", &screen);
+    m.controller.allScreens.emplace_back(screen);
+    onMenu(closeButton(s, "Controls_close", card), m.controllerObject, "Hide_A_Screen", "ControlsScreen");
+    auto& controls = screen->addComponent<game::ControlsSettings>();
+
+    label(s, "Controls_keys_header", &card, kTopLeft, {400, -78}, {220, 30}, "Key", 22, colors::muted);
+    label(s, "Controls_pad_header", &card, kTopLeft, {600, -78}, {150, 30}, "Gamepad", 22, colors::muted);
+    float y = -114;
+    for (const engine::ActionBinding& a : engine::Settings::current().bindings.actions()) {
+        const std::string row = "Controls_" + a.name;
+        label(s, row + "_caption", &card, kTopLeft, {160, y}, {260, 42}, a.caption, 24, colors::ink, TextAlign::Left);
+        engine::Button& key = pillButton(s, row + "_key", &card, kTopLeft, {400, y}, {220, 42}, "", colors::slot);
+        key.bind(*screen, "ControlsSettings", "Rebind_Key", {a.name});
+        engine::Button& pad = pillButton(s, row + "_pad", &card, kTopLeft, {600, y}, {150, 42}, "", colors::slot);
+        pad.bind(*screen, "ControlsSettings", "Rebind_Pad", {a.name});
+        controls.actions.push_back(a.name);
+        controls.keyTexts.emplace_back(&captionOf(key));
+        controls.padTexts.emplace_back(&captionOf(pad));
+        y -= 46;
+    }
+
+    // The switches of play: one line each.
+    const std::pair<const char*, const char*> switches[] = {{"invert_look", "Inverted look"}, {"record_replays", "Record games"}};
+    float sy = -114;
+    for (const auto& [name, caption] : switches) {
+        const std::string row = std::string("Controls_") + name;
+        GameObject& line = panel(s, row, &card, kTopRight, {-230, sy}, {380, 56}, colors::cardLight, "pill");
+        line.getComponent<engine::Image>()->raycastTarget = false;
+        label(s, row + "_caption", &line, kLeft, {120, 0}, {200, 50}, caption, 24, colors::ink, TextAlign::Left);
+        controls.switchTexts.emplace_back(
+            &label(s, row + "_value", &line, kRight, {-100, 0}, {70, 50}, "", 22, colors::gold, TextAlign::Center, true));
+        engine::Button& b = roundButton(s, row + "_button", &line, kRight, {-36, 0}, 50, "close", colors::slot);
+        b.bind(*screen, "ControlsSettings", "Toggle", {name});
+        controls.switches.emplace_back(name);
+        controls.switchIcons.emplace_back(b.gameObject().findChild(row + "_button_icon")->getComponent<engine::Image>());
+        sy -= 68;
+    }
+    GameObject& touch = panel(s, "Controls_touch", &card, kTopRight, {-230, sy}, {380, 56}, colors::cardLight, "pill");
+    touch.getComponent<engine::Image>()->raycastTarget = false;
+    label(s, "Controls_touch_caption", &touch, kLeft, {100, 0}, {170, 50}, "Button size", 24, colors::ink, TextAlign::Left);
+    roundButton(s, "Controls_touch_down", &touch, kRight, {-156, 0}, 46, "minus", colors::slot)
+        .bind(*screen, "ControlsSettings", "Touch_Down");
+    controls.touchSizeText = engine::Ref<engine::Text>(
+        &label(s, "Controls_touch_value", &touch, kRight, {-96, 0}, {70, 50}, "", 22, colors::gold, TextAlign::Center, true));
+    roundButton(s, "Controls_touch_up", &touch, kRight, {-36, 0}, 46, "plus", colors::slot)
+        .bind(*screen, "ControlsSettings", "Touch_Up");
+
+    controls.messageText = engine::Ref<engine::Text>(&label(s, "Controls_message", &card, kTopRight, {-230, sy - 120},
+                                                           {400, 150}, "Press a key or a button to change it", 24,
+                                                           colors::gold));
+    pillButton(s, "Controls_defaults", &card, kBottomRight, {-230, 56}, {300, 62}, "Defaults", colors::red, "restart")
+        .bind(*screen, "ControlsSettings", "Defaults");
+}
+
 }  // namespace
 
 void buildSettingScreens(MenuBuild& m) {
@@ -49,7 +114,7 @@ void buildSettingScreens(MenuBuild& m) {
     game::MenuController& c = m.controller;
 
     GameObject* settings = nullptr;
-    GameObject& card = screenCard(s, "SettingScreen", &m.canvas, {1000, 570}, "Settings", &settings);
+    GameObject& card = screenCard(s, "SettingScreen", &m.canvas, {1000, 612}, "Settings", &settings);
     c.allScreens.emplace_back(settings);
     onMenu(closeButton(s, "Settings_close", card), m.controllerObject, "Hide_A_Screen", "SettingScreen");
     auto& desktop = settings->addComponent<game::DesktopSettings>();
@@ -77,11 +142,15 @@ void buildSettingScreens(MenuBuild& m) {
     fullButton.bind(*settings, "DesktopSettings", "Fullscreen_Toggle");
     desktop.fullscreenIcon =
         Ref<engine::Image>(fullButton.gameObject().findChild("Fullscreen_button_icon")->getComponent<engine::Image>());
+    GameObject& controlsRow = row(s, card, "Settings_controls", -460, "Controls");
+    onMenu(pillButton(s, "Controls_button", &controlsRow, kRight, {-90, 0}, {160, 50}, "Change", colors::blue),
+           m.controllerObject, "Show_A_Screen_OnAnother", "ControlsScreen");
+    buildControlsScreen(m);
 
     // Captions, the threat cue and the assist: one row of switches along the bottom.
     auto& access = settings->addComponent<game::AccessSettings>();
     auto accessSwitch = [&](const std::string& name, float x, const char* operation) {
-        engine::Button& b = pillButton(s, name, &card, kTop, {x, -488}, {300, 56}, "", colors::slot);
+        engine::Button& b = pillButton(s, name, &card, kTop, {x, -546}, {300, 56}, "", colors::slot);
         b.bind(*settings, "AccessSettings", operation);
         return Ref<engine::Text>(b.gameObject().findChild(name + "_caption")->getComponent<engine::Text>());
     };

@@ -233,15 +233,8 @@ TEST(Settings, UnreadablePlacesGiveOneLineAndDefaults) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
-TEST(Settings, ExampleFileLoadsCleanlyToTheDefaults) {
-    const auto example =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "docs" /
-        "settings.example.toml";
-    ASSERT_TRUE(std::filesystem::exists(example)) << example;
-    std::vector<std::string> messages;
-    EXPECT_EQ(Settings::load(example, &messages), Settings{});
-    EXPECT_TRUE(messages.empty()) << joined(messages);
-}
+// The example file (docs/settings.example.toml) binds the game's actions, so it is read back in
+// the game's tests (tests/game/player/PlayerActionsTest.cpp).
 
 TEST(Settings, DeeplyNestedKeysAreRefusedBeforeReading) {
     std::string deep = "a";

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/BindingCapture.h"
 #include "engine/render/InputMapper.h"
 #include "engine/render/Inspector.h"
 #include "engine/ui/Button.h"
@@ -38,6 +40,17 @@ float pitchOf(const GameObject& g) {
 class InputMapperTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The actions as a game names them.
+        ActionBindings::define({
+            {"move_forward", "Move forward", ActionRole::MoveForward, {"W", "Up"}, "dpup"},
+            {"move_back", "Move back", ActionRole::MoveBack, {"S", "Down"}, "dpdown"},
+            {"move_left", "Move left", ActionRole::MoveLeft, {"A", "Left"}, "dpleft"},
+            {"move_right", "Move right", ActionRole::MoveRight, {"D", "Right"}, "dpright"},
+            {"look_up", "Look up", ActionRole::LookUp, {"I"}, ""},
+            {"action", "Action", ActionRole::Press, {"E"}, "a"},
+            {"pause", "Pause", ActionRole::Press, {"Escape"}, "start"},
+        });
+        Settings::use(Settings{});
         Engine::reset();
         Engine::get().loadFixture([this](Scene& s) { build(s); });
         input.setWindowSize(1280, 720);
@@ -77,9 +90,9 @@ protected:
         pick->gameObject().setActive(false);
         // The keys as a level's HUD sets them: E tries the pick button before the eat button; Esc
         // resumes before it pauses; focus loss pauses.
-        pick->hotkey = eat->hotkey = Button::Hotkey::Action;
+        pick->hotkey = eat->hotkey = "action";
         eat->hotkeyOrder = 1;
-        resume->hotkey = pause->hotkey = Button::Hotkey::Back;
+        resume->hotkey = pause->hotkey = "pause";
         pause->hotkeyOrder = 1;
         pause->clickOnFocusLoss = true;
         GameObject& f = rectObject(s, canvas, "Name_field", {640, 560}, {300, 60});
@@ -107,6 +120,7 @@ protected:
         lastX = static_cast<int>(std::lround(w.x));
         lastY = static_cast<int>(std::lround(w.y));
         input.handle(e);
+        input.update(0);  // each event in a frame of its own, as the window may run them
     }
     void finger(Uint32 type, SDL_FingerID id, float cx, float cy) {
         const Rect w = Canvas::canvasToWindow({cx, cy, 0, 0}, static_cast<float>(winW), static_cast<float>(winH));
@@ -116,6 +130,7 @@ protected:
         e.tfinger.x = w.x / static_cast<float>(winW);
         e.tfinger.y = w.y / static_cast<float>(winH);
         input.handle(e);
+        input.update(0);
     }
     void key(Uint32 type, SDL_Scancode sc) {
         SDL_Event e{};
@@ -382,3 +397,84 @@ TEST_F(InputMapperTest, AHeldJoystickThatIsSwitchedOffLetsGo) {
 }
 
 }  // namespace
+
+TEST_F(InputMapperTest, EveryBindableKeyAndButtonNameIsTheWindowsOwn) {
+    for (std::string_view name : ActionBindings::keyNames()) {
+        const SDL_Scancode sc = SDL_GetScancodeFromName(std::string(name).c_str());
+        ASSERT_NE(sc, SDL_SCANCODE_UNKNOWN) << name;
+        EXPECT_EQ(InputMapper::keyName(sc), name);
+    }
+    for (std::string_view name : ActionBindings::padNames()) {
+        const auto button = SDL_GameControllerGetButtonFromString(std::string(name).c_str());
+        ASSERT_NE(button, SDL_CONTROLLER_BUTTON_INVALID) << name;
+        EXPECT_EQ(InputMapper::padName(button), name);
+    }
+}
+
+TEST_F(InputMapperTest, ARemappedKeyPlaysItsActionAndAClashIsRefusedKeepingTheOldKey) {
+    BindingCapture::listen("action", BindingCapture::Device::Key);
+    key(SDL_KEYDOWN, SDL_SCANCODE_W);  // W moves forward: refused, and it moves nobody
+    EXPECT_FALSE(BindingCapture::accepted());
+    EXPECT_EQ(BindingCapture::message(), "W is already the key of Move forward; Action keeps E");
+    input.update(1 / 60.0f);
+    EXPECT_EQ(joystick->vertical(), 0.0f);
+    key(SDL_KEYUP, SDL_SCANCODE_W);
+
+    BindingCapture::listen("action", BindingCapture::Device::Key);
+    key(SDL_KEYDOWN, SDL_SCANCODE_Q);
+    EXPECT_TRUE(BindingCapture::accepted());
+    EXPECT_EQ(eats, 0);  // the press that set the key plays nothing
+    key(SDL_KEYDOWN, SDL_SCANCODE_E);
+    EXPECT_EQ(eats, 0);
+    key(SDL_KEYDOWN, SDL_SCANCODE_Q);
+    EXPECT_EQ(eats, 1);
+
+    BindingCapture::listen("pause", BindingCapture::Device::Pad);
+    SDL_Event b{};
+    b.type = SDL_CONTROLLERBUTTONDOWN;
+    b.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
+    input.handle(b);
+    EXPECT_EQ(Settings::current().bindings.find("pause")->pad, "y");
+    input.handle(b);
+    EXPECT_EQ(pauses, 1);
+
+    BindingCapture::listen("pause", BindingCapture::Device::Key);
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);  // cancels
+    EXPECT_FALSE(BindingCapture::listening());
+    EXPECT_EQ(Settings::current().bindings.find("pause")->keys, std::vector<std::string>{"Escape"});
+    EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(InputMapperTest, LookKeysTurnTheViewAndInvertedLookPitchesTheOtherWay) {
+    key(SDL_KEYDOWN, SDL_SCANCODE_I);  // look up: pitch goes negative
+    input.update(0.1f);
+    const float up = pitchOf(*camera);
+    EXPECT_NEAR(up, -InputMapper::kStickDegreesPerSecond * 0.1f, 1e-3);
+    key(SDL_KEYUP, SDL_SCANCODE_I);
+    mouse(SDL_MOUSEMOTION, 1000, 300);
+    mouse(SDL_MOUSEBUTTONDOWN, 1000, 300, SDL_BUTTON_RIGHT);
+    mouse(SDL_MOUSEMOTION, 1000, 310);  // the mouse up looks up, as a finger dragged up does
+    EXPECT_NEAR(pitchOf(*camera), up - 10 * InputMapper::kDegreesPerUnit, 1e-3);
+    input.setInvertLook(true);
+    mouse(SDL_MOUSEMOTION, 1000, 330);  // inverted: the view goes down
+    EXPECT_NEAR(pitchOf(*camera), up + 10 * InputMapper::kDegreesPerUnit, 1e-3);
+    mouse(SDL_MOUSEBUTTONUP, 1000, 330, SDL_BUTTON_RIGHT);
+    mouse(SDL_MOUSEBUTTONDOWN, 900, 300);
+    mouse(SDL_MOUSEMOTION, 900, 310);  // and so does a finger
+    EXPECT_NEAR(pitchOf(*camera), up + 20 * InputMapper::kDegreesPerUnit, 1e-3);
+}
+
+TEST_F(InputMapperTest, TheViewTurnsOnceAFrameByTheSumOfItsEvents) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    input.handle(e);
+    e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = 10;
+    input.handle(e);
+    input.handle(e);
+    EXPECT_NEAR(yawOf(*player), 0, 1e-6);  // nothing until the frame
+    input.update(1 / 60.0f);
+    EXPECT_NEAR(yawOf(*player), 20 * InputMapper::kDegreesPerUnit, 1e-3);
+}

@@ -96,9 +96,11 @@ TEST_P(LookRateTest, ADragOfTheSameLengthTurnsTheSameAngle) {
         const int to = 900 + 400 * i / frames;
         for (; x < to; x += 2) mouse(SDL_MOUSEMOTION, std::min(x + 2, to), 360);
         x = to;
+        input.update(step);  // the frame's turn, as the window runs it before the tick
         Engine::get().tick(step);
     }
     mouse(SDL_MOUSEBUTTONUP, x, 360);
+    input.update(step);
     Engine::get().runFrames(5, step);
     float turned = yawOf(*player) - before;
     if (turned < 0) turned += 360;

@@ -153,7 +153,7 @@ TEST_F(ScenarioRunnerTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
         {house + "expect FrontDoor/Door.label == \"back door\"", 3, false, "back door", "front door", ""},
         {"expect log \"never written\"", 1, false, "a log line containing \"never written\"", "", ""},
         {"jump 3", 1, true, "", "", "unknown command 'jump'"},
-        {"store fly", 1, true, "", "", "did you mean one of: store clear, store expect, store set"},
+        {"store fly", 1, true, "", "", "did you mean one of: store clear, store expect, store memory, store set, store set_text"},
         {"frames many", 1, true, "", "", "usage: frames N"},
         {"frames -1", 1, true, "", "", "usage: frames N"},
         {"frames 99999999", 1, true, "", "", "usage: frames N"},

@@ -112,6 +112,39 @@ count = 3
     EXPECT_EQ(s.findObjectOfType<game::OutSideHouse>()->Number_Objectstothrow, 3);
 }
 
+// The slip-or-fail days: he is hidden behind a reading figure until the script shows him, and
+// his slipped figure lies at his feet wherever he has run to.
+TEST_F(WatcherKindsTest, AHiddenNeighbourAndHisSlippedFigureAreTheScriptsToShow) {
+    const std::string text = std::string(kShell) + R"([[room]]
+name = "Household"
+things = [
+  { kind = "armchair", name = "Chair", at = [-3, 2], yaw = 90 },
+  { kind = "figure", name = "Reader", at = [-2.6, 2], yaw = 90, seated = true },
+]
+[[neighbour]]
+waypoints = [[-2.2, 2], [2, 2]]
+closers = "Watcher_closers"
+shown = false
+slipped_figure = true
+)";
+    const HouseProblems p = build(text);
+    ASSERT_TRUE(p.empty()) << p.text();
+    Scene& s = Engine::get().activeScene();
+    GameObject* body = s.findAny("Neighbour");
+    ASSERT_NE(body, nullptr);
+    GameObject* figure = body->findChild("Neighbour_figure");
+    GameObject* slipped = body->findChild("Neighbour_slipped");
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(slipped, nullptr);
+    EXPECT_FALSE(figure->activeSelf());
+    EXPECT_FALSE(slipped->activeSelf());
+    EXPECT_TRUE(s.findAny("Reader")->activeSelf());
+    // Lying on the floor he walks, and carried along with him.
+    EXPECT_NEAR(slipped->transform().position().y, 0.03f, 1e-4f);
+    body->transform().setPosition(body->transform().position() + Vec3(3, 0, 0));
+    EXPECT_NEAR(slipped->transform().position().x, 0.8f, 1e-4f);
+}
+
 TEST_F(WatcherKindsTest, MistakesAreProblemsAtTheirLines) {
     const std::string text = std::string(kShell) + R"([[neighbour]]
 waypoints = []
@@ -131,6 +164,7 @@ name = "More"
 things = [
   { kind = "closing_volumes", group = "G", past = [["Nowhere", 1]] },
   { kind = "closing_volumes", group = "G", past = [["Mid_door", 1, "Door7"]] },
+  { kind = "figure", name = "Both", at = [0, 2], lying = true, seated = true },
 ]
 )";
     const HouseProblems p = build(text);
@@ -143,6 +177,7 @@ things = [
     EXPECT_TRUE(has(p, first + 12, "unknown field \"paws\"")) << p.text();
     EXPECT_TRUE(has(p, first + 16, "there is no door \"Nowhere\" above this line")) << p.text();
     EXPECT_TRUE(has(p, first + 17, "not \"Door7\"")) << p.text();
+    EXPECT_TRUE(has(p, first + 18, "a figure lies or sits, not both")) << p.text();
     EXPECT_TRUE(Engine::get().activeScene().objects().empty()) << "a refused file builds nothing";
 }
 

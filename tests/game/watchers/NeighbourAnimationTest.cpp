@@ -38,6 +38,16 @@ TEST_F(NeighbourAnimationTest, TheFirstTrueFlagInPriorityOrderDecidesClipAndSoun
     }
 }
 
+TEST_F(NeighbourAnimationTest, AFigureHiddenAtTheStartPlaysHisClipsOnceShown) {
+    level(8, {30, 0, 30}, {0, 0, 0}, [](Scene&, Rig&, NeighbourRig& n) { n.figure->gameObject().setActive(false); });
+    tick();
+    n.figure->gameObject().setActive(true);
+    n.anim->iswalking = false;
+    n.anim->isrunning = true;
+    tick();
+    EXPECT_EQ(n.figure->current(), "run");
+}
+
 TEST_F(NeighbourAnimationTest, ThePhoneTalkIsSilentUntilThePlayerHasPeekedAndTheRunningSoundRepeats) {
     level(2, {30, 0, 30}, {0, 0, 0}, [](Scene&, Rig& r, NeighbourRig& n) {
         n.anim->istalking_onPhone = true;
