@@ -196,12 +196,18 @@ std::vector<CanvasDrawer::PlacedLine> CanvasDrawer::placeText(TextCache& text, s
     px = std::clamp(px, 4, 400);
     const float maxWidth = wrap ? r.w + 1.0f : 1e9f;
     const std::vector<std::string>* lines = &text.layout(laid, px, bold, maxWidth);
-    // Shrink what does not fit across: a word wider than the box, an unwrapped line.
-    for (int tries = 0; tries < 8 && px > 4 && r.w > 0; ++tries) {
+    // Shrink what does not fit across (a word wider than the box, an unwrapped line) and wrapped
+    // text whose lines stand taller than the box.
+    for (int tries = 0; tries < 12 && px > 4 && r.w > 0; ++tries) {
         int widest = 0;
         for (const std::string& line : *lines) widest = std::max(widest, text.measure(line, px, bold));
-        if (static_cast<float>(widest) <= r.w) break;
-        px = std::max(4, std::min(px - 1, static_cast<int>(static_cast<float>(px) * r.w / static_cast<float>(widest))));
+        const float tall = static_cast<float>(text.lineHeight(px, bold)) * static_cast<float>(lines->size());
+        const bool acrossFits = static_cast<float>(widest) <= r.w;
+        const bool heightFits = !wrap || r.h <= 0 || tall <= r.h;
+        if (acrossFits && heightFits) break;
+        float ratio = acrossFits ? 1.0f : r.w / static_cast<float>(widest);
+        if (!heightFits) ratio = std::min(ratio, std::sqrt(r.h / tall));  // fewer, shorter lines as it narrows
+        px = std::max(4, std::min(px - 1, static_cast<int>(static_cast<float>(px) * ratio)));
         lines = &text.layout(laid, px, bold, maxWidth);
     }
     const float lh = static_cast<float>(text.lineHeight(px, bold));

@@ -64,10 +64,27 @@ bool OfferZone::wanted() const {
             return present(subject) && !subject->activeSelf() && !after && !p->Neighbour_Tied && inReach();
         case Offer::Banana:
         case Offer::Explosive:
-            return present(subject) && subject->activeInHierarchy() && !p->Picked_Up && !subjectCarried() && !over();
+            return present(subject) && subject->activeInHierarchy() && !p->Picked_Up && !subjectCarried() && !over() &&
+                   lying();
         default:
             return present(subject) && subject->activeInHierarchy() && !over();
     }
+}
+
+bool OfferZone::lying() const {
+    if (!travels()) return true;
+    const engine::Rigidbody* body = subject ? subject->getComponent<engine::Rigidbody>() : nullptr;
+    return !body || glm::length(body->velocity()) < kAtRest;
+}
+
+void OfferZone::follow() {
+    const GameObject* s = subject.get();
+    if (!s || s->destroyed()) return;
+    const engine::BoxCollider* box = getComponent<engine::BoxCollider>();
+    const float height = box ? box->size.y : 0.0f;
+    const engine::Vec3 to = s->transform().position() + engine::Vec3(0, height * 0.5f - kBelow, 0);
+    // A thing lying still leaves the zone still: the physics has nothing to update.
+    if (glm::length(to - transform().position()) > 1e-3f) transform().setPosition(to);
 }
 
 bool OfferZone::inReach() const {
@@ -136,6 +153,7 @@ void OfferZone::withdraw() {
 
 void OfferZone::LateUpdate() {
     if (subjectCarried()) carried_ = true;
+    else if (travels()) follow();
     const bool want = wanted();
     if (want && !offered_) {
         offered_ = true;

@@ -8,6 +8,9 @@
 // something else meanwhile. The drop offer stands wherever the player is while he carries
 // something, comes back if a probe hid the button, and drops what the hands hold. Zones share
 // the HUD's buttons: one that stops offering leaves the button to a neighbour that offers it.
+// A banana or a tin is taken up again where it was dropped: once carried, its zone no longer
+// stands where the house put it but round the thing, following it wherever it lands, and offers
+// it only once it lies still (not while it flies from a throw).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -53,6 +56,11 @@ public:
     void reflect(engine::Reflector& r) override;
 
 private:
+    // Below this speed (m/s) a dropped thing counts as lying still.
+    static constexpr float kAtRest = 0.3f;
+    // How far the zone reaches under the thing it follows: one lying on its side or sunk a little
+    // into a floor still stands inside.
+    static constexpr float kBelow = 0.3f;
     // Height above the tied one's feet that the player must see from his eyes for the tie.
     static constexpr float kChest = 1.1f;
     bool wanted() const;
@@ -60,6 +68,13 @@ private:
     // tying through a wall or a floor).
     bool inReach() const;
     bool subjectCarried() const;
+    // The zone goes with its thing once it has been carried (bananas and tins; an explosive is
+    // not offered again once carried, so its zone stays).
+    bool travels() const { return offer == Offer::Banana && carried_; }
+    // Sets the zone round where its thing is now, its base a little under it.
+    void follow();
+    // A thing that has been carried and dropped is offered only once it lies still.
+    bool lying() const;
     engine::GameObject* carried() const;
     void show(bool on);
     // Stops offering; hides the button unless another zone offers that same button.

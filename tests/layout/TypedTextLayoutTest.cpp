@@ -32,3 +32,23 @@ TEST(TypedTextLayout, EveryPrefixStandsWhereTheWholeTextPutsIt) {
     const auto alone = CanvasDrawer::placeText(text, whole.substr(0, 9), box, 30, false, TextAlign::Center);
     EXPECT_GT(alone[0].where.x, full[0].where.x);
 }
+
+TEST(TypedTextLayout, WrappedTextTallerThanItsBoxShrinksToFitItAndTypesInPlace) {
+    TextCache text;
+    std::string error;
+    if (!text.init(error)) GTEST_SKIP() << error;
+    std::string whole;
+    while (whole.size() < 420) whole += "Take the path on the right to his conservatory and wait for the bang. ";
+    const PxRect box{100, 100, 680, 220};
+    const auto full = CanvasDrawer::placeText(text, whole, box, 30, false, TextAlign::Center);
+    ASSERT_FALSE(full.empty());
+    EXPECT_LT(full.front().px, 30);
+    EXPECT_GE(full.front().where.y, box.y);
+    EXPECT_LE(full.back().where.y + full.back().where.h, box.y + box.h);
+    const auto part = CanvasDrawer::placeText(text, whole.substr(0, 200), box, 30, false, TextAlign::Center, true, whole);
+    ASSERT_FALSE(part.empty());
+    EXPECT_EQ(part.front().px, full.front().px);
+    EXPECT_FLOAT_EQ(part.front().where.y, full.front().where.y);
+    // Short text keeps its size.
+    EXPECT_EQ(CanvasDrawer::placeText(text, "Take the key.", box, 30, false, TextAlign::Center).front().px, 30);
+}
