@@ -119,7 +119,8 @@ std::optional<AppOptions> parseCommandLine(int argc, const char* const* argv, in
         const auto def = defaultSavePath();
         o.savePath = def.empty() ? ":memory:" : def.string();
     }
-    if (o.settingsPath.empty() && o.savePath != ":memory:")
+    // A scenario plays the same whatever the player has chosen: it reads settings only when told.
+    if (o.settingsPath.empty() && o.savePath != ":memory:" && o.scenario.empty())
         o.settingsPath = (std::filesystem::path(o.savePath).parent_path() / "settings.toml").string();
     return o;
 }

@@ -114,6 +114,7 @@ void AudioSource::reflect(Reflector& r) {
     r.field("volume", volume);
     r.field("pitch", pitch);
     r.field("spatial", spatial);
+    r.field("caption", caption);
     r.computed("isPlaying", [this] { return isPlaying(); });
     r.operation("play", [this] { play(); });
     r.operation("stop", [this] { stop(); });

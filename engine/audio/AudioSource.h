@@ -8,6 +8,7 @@
 // sounds go on while the game is frozen (time scale 0); the game pauses them by stopping or
 // muting them. A clip ends in the first frame at which its length has passed since it started.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -25,6 +26,8 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;
     bool spatial = false;
+    // What a player who cannot hear it should read while it plays (empty: nothing worth telling).
+    std::string caption;
 
     // From the beginning of `clip`; refused (with a log line) while the source is switched off.
     void play();

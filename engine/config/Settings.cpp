@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
-enum class Rule { Any, Page, Id, Platform };
+enum class Rule { Any, Page, Id, Platform, Captions };
 
 struct Field {
     std::string_view section;
@@ -66,6 +66,9 @@ const Field kFields[] = {
     {"window", "fullscreen", &Settings::fullscreen},
     {"audio", "master_volume", &Settings::masterVolume, Rule::Any, 0.0, 1.0},
     {"replays", "record", &Settings::recordReplays},
+    {"accessibility", "captions", &Settings::captions, Rule::Captions},
+    {"accessibility", "threat_cue", &Settings::threatCue},
+    {"accessibility", "assist", &Settings::assist},
 };
 
 bool isSection(std::string_view name) {
@@ -142,6 +145,7 @@ bool validString(const Field& f, std::string_view text) {
         case Rule::Page: return validPage(text);
         case Rule::Id: return validId(text);
         case Rule::Platform: return text == "desktop" || text == "android" || text == "ios";
+        case Rule::Captions: return text == "auto" || text == "on" || text == "off";
         case Rule::Any: break;
     }
     return true;
@@ -472,6 +476,10 @@ bool Settings::savePlayerChoices(const std::filesystem::path& file, const Settin
     section("replays").insert_or_assign("record", settings.recordReplays);
     section("audio").insert_or_assign("master_volume", static_cast<double>(settings.masterVolume));
     section("window").insert_or_assign("fullscreen", settings.fullscreen);
+    toml::table& access = section("accessibility");
+    access.insert_or_assign("captions", settings.captions);
+    access.insert_or_assign("threat_cue", settings.threatCue);
+    access.insert_or_assign("assist", settings.assist);
     std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".new";
     {

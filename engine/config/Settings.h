@@ -42,6 +42,10 @@
 //     fullscreen = false
 //   [audio]
 //     master_volume = 0.8  0..1
+//   [accessibility]
+//     captions   = "auto"  "auto" (shown while the sound is off), "on" or "off"
+//     threat_cue = true    the arc at the screen's edge toward a searching watcher
+//     assist     = false   more room for a first-time player (applied when a day loads)
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -96,6 +100,11 @@ struct Settings {
     // [audio]
     float masterVolume = 0.8f;
 
+    // [accessibility]
+    std::string captions = "auto";
+    bool threatCue = true;
+    bool assist = false;
+
     bool operator==(const Settings&) const = default;
 
     // Reads `file`. A missing file gives the defaults silently. Anything wrong in it (unreadable,
@@ -117,7 +126,8 @@ struct Settings {
     static void useFile(const std::filesystem::path& file);
     static const std::filesystem::path& file();
     // Writes the choices the menu offers (the [controls], [keys] and [pad] sections,
-    // master_volume, fullscreen and replays.record) of `settings` into `file`, keeping
+    // master_volume, fullscreen, replays.record and the [accessibility] switches) of `settings`
+    // into `file`, keeping
     // everything else in it; a file that is not TOML is left alone. False (one log line, and
     // `error` when given) when nothing was written.
     static bool savePlayerChoices(const std::filesystem::path& file, const Settings& settings,

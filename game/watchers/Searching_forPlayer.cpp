@@ -1,5 +1,6 @@
 #include "game/watchers/Searching_forPlayer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -41,6 +42,7 @@ void Searching_forPlayer::Update() {
 
     // Search start: each request starts a pair of its own.
     if (ShouldSearchfor_palyer) {
+        searchUntil_ = std::max(searchUntil_, engine::Time::unscaledTime() + Searching_maxtime);
         startRoutine(Searching());
         startRoutine(Playernotfound_WalkAway());
         ShouldSearchfor_palyer = false;
@@ -73,6 +75,10 @@ void Searching_forPlayer::sighting() {
     Neighbour_Turnedaround = true;
     if (GUI_Controller && GUI_Controller->Joistick) GUI_Controller->Joistick->gameObject().setActive(false);
     else faults_.report(*this, "GUI_Controller.Joistick is empty; the player can still move");
+}
+
+bool Searching_forPlayer::searching() const {
+    return Spotted || Turnaroundtowards_player || engine::Time::unscaledTime() < searchUntil_;
 }
 
 engine::Routine Searching_forPlayer::Searching() {
@@ -148,6 +154,7 @@ void Searching_forPlayer::reflect(engine::Reflector& r) {
     r.field("On_DistanceCallOnetime", On_DistanceCallOnetime);
     r.field("Game_Controls", Game_Controls);
     r.field("Pause_Button", Pause_Button);
+    r.computed("searching", [this] { return searching(); });
 }
 
 }  // namespace game

@@ -48,6 +48,10 @@ public:
     static constexpr float kClosenessRest = 10.0f;
     static constexpr float kWalkAwayFlag = 1.0f;
 
+    // Whether a search is under way: asked for and not yet given up, or turned toward the player,
+    // or the catch of a sighting.
+    bool searching() const;
+
     void Update() override;
     void reflect(engine::Reflector& r) override;
 
@@ -63,6 +67,7 @@ private:
     // Give-ups so far: a search loop whose wait ends after a give-up stops there, so a last check
     // cannot stop him again with no give-up left to walk him on.
     int giveUps_ = 0;
+    double searchUntil_ = -1;  // real time at which the last search asked for gives up
 };
 
 }  // namespace game

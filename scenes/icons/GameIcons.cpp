@@ -85,6 +85,15 @@ struct Table {
 
 void GameIcons::registerAll() {
     Table t;
+    // The threat cue's arcs, one for each sixteenth of a turn clockwise from the top: a bright band
+    // on the icon's rim in that direction, edged dark so it shows on walls of its own colour.
+    for (int k = 0; k < 16; ++k) {
+        const float middle = 22.5f * static_cast<float>(k);
+        t["threat_arc_" + std::to_string(k)] = [middle](const IconPen& p) {
+            p.ring(0, 0, 0.83f, 0.26f, engine::Color{0.07f, 0.08f, 0.1f, 0.55f * p.tint.a}, middle - 38, 76);
+            p.ring(0, 0, 0.82f, 0.15f, p.tint, middle - 34, 68);
+        };
+    }
     t["pause"] = [](const IconPen& p) {
         p.box(-0.3f, 0, 0.15f, 0.62f, 0.07f, p.tint);
         p.box(0.3f, 0, 0.15f, 0.62f, 0.07f, p.tint);

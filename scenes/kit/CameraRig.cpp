@@ -8,6 +8,7 @@
 #include "game/watchers/cctvDetector.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
+#include "scenes/kit/SoundCaptions.h"
 
 namespace scenes::kit {
 
@@ -50,6 +51,7 @@ CameraRig CameraRig::build(engine::Scene& s, GameObject* parent, const Params& p
     auto& alarm = watched.addComponent<engine::AudioSource>();
     alarm.clip = engine::AudioLibrary::get("alarm");
     alarm.spatial = true;
+    alarm.caption = SoundCaptions::forClip("alarm");
     r.detector = &watched.addComponent<game::cctvDetector>();
     r.watched = &watched;
     return r;

@@ -17,6 +17,7 @@
 #include "scenes/kit/LevelRig.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
+#include "scenes/kit/SoundCaptions.h"
 
 namespace scenes::kit {
 
@@ -87,6 +88,7 @@ DogRig DogRig::build(engine::Scene& s, GameObject* parent, LevelRig& level, cons
     anim.applyRootMotion = true;
     auto& voice = dog.addComponent<engine::AudioSource>();
     voice.spatial = true;
+    voice.caption = SoundCaptions::forClip("bark");
 
     GameObject& figure = s.createObject("Dog_figure", &dog);
     limb(s, figure, "Dog_body", MeshShape::Box, {0, 0.55f, 0}, {0.36f, 0.34f, 0.85f}, kCoat);

@@ -40,6 +40,7 @@
 #include "scenes/kit/Street.h"
 #include "scenes/kit/Valuables.h"
 #include "scenes/kit/WatcherKinds.h"
+#include "scenes/kit/SoundCaptions.h"
 
 namespace scenes::kit {
 
@@ -494,6 +495,7 @@ std::vector<HouseKind> makeKinds() {
                  a.loop = !wait;
                  a.playOnAwake = true;
                  a.spatial = true;
+                 a.caption = SoundCaptions::forClip(sounds[i]);
                  a.setEnabled(i == 0 && !wait);
              }
          }},

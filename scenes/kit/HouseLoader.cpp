@@ -10,11 +10,13 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "engine/config/Settings.h"
 #include "engine/config/TomlKeys.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
+#include "game/levels/Assist.h"
 #include "scenes/kit/House.h"
 #include "scenes/kit/HouseKinds.h"
 #include "scenes/kit/HouseSite.h"
@@ -80,6 +82,11 @@ public:
             }
         }
         if (const toml::node* set = root_.get("set")) values(*set);
+        // The assist scales what the file has set, so it comes last.
+        if (site_.building && site_.level && engine::Settings::current().assist) {
+            game::Assist::apply(*site_.scene);
+            if (site_.level->hud.assistBadge) site_.level->hud.assistBadge->setActive(true);
+        }
     }
 
 private:

@@ -246,6 +246,30 @@ Hud Hud::build(engine::Scene& s, const std::string& objective) {
     h.popup = &popup;
     h.splashes = &filling(s, "Cash_splashes", &play);
 
+    // Sound captions along the bottom, between the joystick and the action buttons: large white
+    // text on a dark pill, so they read on a phone over any room.
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Sound_caption_" + std::to_string(i + 1);
+        GameObject& line = panel(s, name, &play, kBottom, {0, 44 + 60.0f * static_cast<float>(i)}, {620, 54},
+                                 Color::rgb(0x0b0e13, 0.82f), "pill");
+        line.getComponent<engine::Image>()->raycastTarget = false;
+        auto& text = line.addComponent<engine::Text>();
+        text.fontSize = 32;
+        text.bold = true;
+        text.color = palette::white;
+        line.setActive(false);
+        h.captionLines.push_back(&text);
+    }
+    // The arc at the screen's edge toward a searching neighbour (placed and drawn by its cue).
+    GameObject& threat = element(s, "Threat_arc", &play, kCentre, {0, 0}, {180, 180});
+    h.threatArc = &imageOn(threat, "threat_arc_0", Color::rgb(0xff5a3c, 0.0f), false);
+    threat.setActive(false);
+    GameObject& assist = panel(s, "Assist_badge", &play, kTopLeft, {100, -172}, {150, 44}, palette::uiGreen, "pill");
+    assist.getComponent<engine::Image>()->raycastTarget = false;
+    label(s, "Assist_badge_text", &assist, kCentre, {0, 0}, {140, 40}, "Assist", 24, palette::white, TextAlign::Center, true);
+    assist.setActive(false);
+    h.assistBadge = &assist;
+
     // ---- the pause panel -----------------------------------------------------------------
     GameObject* card = nullptr;
     GameObject& pausePanel = screen(s, "Pause_panel", &canvas, {520, 470}, palette::uiCard, &card);

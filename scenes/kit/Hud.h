@@ -99,6 +99,12 @@ struct Hud {
     engine::Text* timeUpTitle = nullptr;   // and on the failure screen
     engine::Text* timeUpReason = nullptr;
 
+    // Seen instead of heard: the sound captions (bottom first), the arc toward a searching
+    // neighbour, and the badge shown while the assist is on.
+    std::vector<engine::Text*> captionLines;
+    engine::Image* threatArc = nullptr;
+    engine::GameObject* assistBadge = nullptr;
+
     // Buttons of the screens.
     engine::Button* resume = nullptr;  // "Resume_button"
     engine::Button* restart = nullptr;

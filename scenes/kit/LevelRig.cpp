@@ -22,7 +22,9 @@
 #include "game/player/GameManager.h"
 #include "game/player/GamePlay_UiController.h"
 #include "game/player/Game_controller.h"
+#include "game/player/Sound_captions.h"
 #include "game/player/Sound_controller.h"
+#include "game/player/Threat_cue.h"
 #include "scenes/kit/AdvertBreak.h"
 #include "scenes/kit/DoorAnimations.h"
 #include "scenes/kit/LockWhileDisabled.h"
@@ -71,6 +73,14 @@ LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     GameObject& canvas = *L.hud.canvas;
     Hud& h = L.hud;
     game::Game_controller& gc = *L.player.controller;
+
+    // ---- seen instead of heard ------------------------------------------------------------
+    auto& captions = canvas.addComponent<game::Sound_captions>();
+    for (engine::Text* line : h.captionLines) captions.Caption_lines.emplace_back(line);
+    captions.View = L.player.eyes;
+    auto& threat = canvas.addComponent<game::Threat_cue>();
+    threat.Arc = h.threatArc;
+    threat.View = L.player.eyes;
 
     // ---- the level's flow ----------------------------------------------------------------
     GameObject& manager = s.createObject("GameManager");

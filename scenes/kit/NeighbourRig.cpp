@@ -194,13 +194,17 @@ NeighbourRig NeighbourRig::build(engine::Scene& s, GameObject* parent, LevelRig&
         const char* clip;
         bool loop;
         bool playOnEnable;
+        const char* caption;
     };
     // His feet sound from the start when he starts walking; one on the phone stands silent until
     // the running state starts them as he sets off.
-    for (const SourceSpec spec : {SourceSpec{"shout", false, false}, SourceSpec{"footsteps_walk", true, !p.onPhone},
-                                  SourceSpec{nullptr, false, false}, SourceSpec{"talk", false, false},
-                                  SourceSpec{"punch", false, false}}) {
+    for (const SourceSpec spec : {SourceSpec{"shout", false, false, "Neighbour shouts"},
+                                  SourceSpec{"footsteps_walk", true, !p.onPhone, "Footsteps"},
+                                  SourceSpec{nullptr, false, false, "Door opening"},
+                                  SourceSpec{"talk", false, false, "Neighbour talks"},
+                                  SourceSpec{"punch", false, false, "Punch"}}) {
         auto& a = body.addComponent<engine::AudioSource>();
+        a.caption = spec.caption;
         if (spec.clip) a.clip = engine::AudioLibrary::get(spec.clip);
         a.loop = spec.loop;
         a.playOnAwake = spec.playOnEnable;

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "scenes/kit/VehicleBrake.h"
 #include "scenes/kit/WaypointLoop.h"
+#include "scenes/kit/SoundCaptions.h"
 #include "game/Names.h"
 
 namespace scenes::kit {
@@ -79,6 +80,7 @@ game::Vehicle& vehicle(engine::Scene& s, const std::string& name, const std::str
     hum.playOnAwake = true;
     hum.spatial = true;
     hum.volume = 0.8f;
+    hum.caption = tag == game::tags::TukTuk ? "Tuk-tuk" : tag == game::tags::Bus ? "Bus" : SoundCaptions::forClip("engine_hum");
     auto& mover = g.addComponent<game::Vehicle>();
     mover.Speed = speed;
     g.addComponent<VehicleBrake>();

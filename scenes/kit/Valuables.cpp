@@ -18,6 +18,7 @@
 #include "scenes/kit/ItemCatalog.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Shapes.h"
+#include "scenes/kit/SoundCaptions.h"
 
 namespace scenes::kit::valuables {
 
@@ -246,6 +247,7 @@ ExplosiveParts explosive(Scene& s, const std::string& name, GameObject* parent, 
     // The bang outlives the explosive, which is destroyed as it goes off.
     GameObject& bang = group(s, name + "_bang", parent, at);
     e.sound = &soundOn(bang, "explosion", true);
+    e.sound->caption = SoundCaptions::forClip("explosion");
     e.sound->setEnabled(false);
     e.root = &root;
     return e;

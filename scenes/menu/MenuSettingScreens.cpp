@@ -1,6 +1,7 @@
-// Settings (sound, music, look sensitivity, master volume, full screen, the store and social
-// pages, and the two store buttons behind their confirmations), the controls screen (a key and a
-// gamepad button per action, and the switches of play) and the quit panel.
+// Settings (sound, music, look sensitivity, master volume, full screen, captions, the threat cue,
+// the assist, the store and social pages, and the two store buttons behind their confirmations),
+// the controls screen (a key and a gamepad button per action, and the switches of play) and the
+// quit panel.
 #include <string>
 
 #include "engine/config/Settings.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menu/AccessSettings.h"
 #include "game/menu/ControlsSettings.h"
 #include "game/menu/DesktopSettings.h"
 #include "game/menu/MenuController.h"
@@ -112,7 +114,7 @@ void buildSettingScreens(MenuBuild& m) {
     game::MenuController& c = m.controller;
 
     GameObject* settings = nullptr;
-    GameObject& card = screenCard(s, "SettingScreen", &m.canvas, {1000, 580}, "Settings", &settings);
+    GameObject& card = screenCard(s, "SettingScreen", &m.canvas, {1000, 612}, "Settings", &settings);
     c.allScreens.emplace_back(settings);
     onMenu(closeButton(s, "Settings_close", card), m.controllerObject, "Hide_A_Screen", "SettingScreen");
     auto& desktop = settings->addComponent<game::DesktopSettings>();
@@ -144,6 +146,17 @@ void buildSettingScreens(MenuBuild& m) {
     onMenu(pillButton(s, "Controls_button", &controlsRow, kRight, {-90, 0}, {160, 50}, "Change", colors::blue),
            m.controllerObject, "Show_A_Screen_OnAnother", "ControlsScreen");
     buildControlsScreen(m);
+
+    // Captions, the threat cue and the assist: one row of switches along the bottom.
+    auto& access = settings->addComponent<game::AccessSettings>();
+    auto accessSwitch = [&](const std::string& name, float x, const char* operation) {
+        engine::Button& b = pillButton(s, name, &card, kTop, {x, -546}, {300, 56}, "", colors::slot);
+        b.bind(*settings, "AccessSettings", operation);
+        return Ref<engine::Text>(b.gameObject().findChild(name + "_caption")->getComponent<engine::Text>());
+    };
+    access.captionsText = accessSwitch("Captions_button", -330, "Captions_Toggle");
+    access.threatCueText = accessSwitch("ThreatCue_button", 0, "ThreatCue_Toggle");
+    access.assistText = accessSwitch("Assist_button", 330, "Assist_Toggle");
 
     // Pages, and the two buttons that change the saved state, on the right.
     onMenu(pillButton(s, "RateUs_button", &card, kTopRight, {-190, -120}, {300, 66}, "Rate us", colors::green, "star"),

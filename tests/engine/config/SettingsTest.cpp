@@ -90,6 +90,11 @@ fullscreen = true
 
 [audio]
 master_volume = 1.0
+
+[accessibility]
+captions = "on"
+threat_cue = false
+assist = true
 )");
     EXPECT_TRUE(messages.empty()) << joined(messages);
     EXPECT_EQ(s.storePage, "https://example.org/store");
@@ -117,6 +122,9 @@ master_volume = 1.0
     EXPECT_EQ(s.windowHeight, 240);
     EXPECT_TRUE(s.fullscreen);
     EXPECT_EQ(s.masterVolume, 1.0f);
+    EXPECT_EQ(s.captions, "on");
+    EXPECT_FALSE(s.threatCue);
+    EXPECT_TRUE(s.assist);
 }
 
 TEST(Settings, EachBadValueIsNamedOnceAndDefaulted) {
@@ -152,6 +160,12 @@ TEST(Settings, EachBadValueIsNamedOnceAndDefaulted) {
         {"[device]\nnetwork = 1", "settings: device.network = 1 is not a valid value; using true"},
         {"[controls]\nlook_sensitivity = 0.0", "settings: controls.look_sensitivity = 0 is not a valid value; using 1"},
         {"[audio]\nmaster_volume = 1.5", "settings: audio.master_volume = 1.5 is not a valid value; using 0.8"},
+        {"[accessibility]\ncaptions = \"loud\"",
+         R"(settings: accessibility.captions = "loud" is not a valid value; using "auto")"},
+        {"[accessibility]\ncaptions = true", R"(settings: accessibility.captions = true is not a valid value; using "auto")"},
+        {"[accessibility]\nthreat_cue = \"off\"",
+         R"(settings: accessibility.threat_cue = "off" is not a valid value; using true)"},
+        {"[accessibility]\nassist = 0.8", "settings: accessibility.assist = 0.8 is not a valid value; using false"},
         {"window = 5", "settings: window = 5 is not a valid value; using the defaults of [window]"},
     };
     for (const Case& c : cases) {
@@ -249,7 +263,7 @@ TEST(Settings, DeeplyNestedKeysAreRefusedBeforeReading) {
     EXPECT_FLOAT_EQ(s.masterVolume, 0.5f);
 }
 
-// The menu writes the player's three choices back: the rest of the file stays, the values read
+// The menu writes the player's choices back: the rest of the file stays, the values read
 // back as written, a file that is not TOML is never overwritten, and no file means nothing written.
 TEST(Settings, PlayerChoicesAreWrittenBackKeepingTheRestOfTheFile) {
     TempDir dir;
@@ -259,6 +273,9 @@ TEST(Settings, PlayerChoicesAreWrittenBackKeepingTheRestOfTheFile) {
     s.lookSensitivity = 2.5f;
     s.masterVolume = 0.6f;
     s.fullscreen = true;
+    s.captions = "off";
+    s.threatCue = false;
+    s.assist = true;
     ASSERT_TRUE(Settings::savePlayerChoices(file, s));
     std::vector<std::string> messages;
     const Settings back = Settings::load(file, &messages);
@@ -267,6 +284,9 @@ TEST(Settings, PlayerChoicesAreWrittenBackKeepingTheRestOfTheFile) {
     EXPECT_FLOAT_EQ(back.lookSensitivity, 2.5f);
     EXPECT_FLOAT_EQ(back.masterVolume, 0.6f);
     EXPECT_TRUE(back.fullscreen);
+    EXPECT_EQ(back.captions, "off");
+    EXPECT_FALSE(back.threatCue);
+    EXPECT_TRUE(back.assist);
 
     const auto broken = dir / "broken.toml";
     testutil::writeFile(broken, "[audio\nmaster_volume = ");
