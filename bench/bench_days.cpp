@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scenario/ScenarioRunner.h"
@@ -25,6 +26,7 @@ std::filesystem::path scenarios() {
 }
 
 void freshEngine() {
+    engine::Settings::use(engine::Settings{});  // a run's `assist on` does not carry into the next
     engine::Engine::reset();
     engine::Prefs::deleteAll();
     engine::Log::clear();
