@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/config/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scenario/ScenarioRunner.h"
@@ -25,6 +26,7 @@ std::filesystem::path scenarios() {
 }
 
 void freshEngine() {
+    engine::Settings::use(engine::Settings{});  // a run's `assist on` does not carry into the next
     engine::Engine::reset();
     engine::Prefs::deleteAll();
     engine::Log::clear();
@@ -57,6 +59,40 @@ void BM_DayLoad(benchmark::State& state) {
     engine::Engine::reset();
 }
 BENCHMARK(BM_DayLoad)->DenseRange(1, 15)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// One headless frame of day N in play (the objective closed, the watchers on their rounds, the
+// player standing at the start): the median of the frames, against the 50 us budget.
+void BM_DayFrame(benchmark::State& state) {
+    const int day = static_cast<int>(state.range(0));
+    scenes::GameSounds::registerAll();
+    engine::AudioLibrary::preload();
+    freshEngine();
+    engine::Engine& e = engine::Engine::get();
+    if (!e.sceneExists(day)) {
+        state.SkipWithError("the day is not in this build");
+        return;
+    }
+    engine::ScenarioRunner runner;
+    const engine::ScenarioResult started = runner.runText("load " + std::to_string(day) +
+                                                          "\nframes 2\npress Objective_close\nframes 60\n");
+    if (!started.passed) {
+        state.SkipWithError(started.message().c_str());
+        return;
+    }
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        e.tick(1.0f / 60.0f);
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::sort(us.begin(), us.end());
+    if (!us.empty()) {
+        state.counters["median_us"] = us[us.size() / 2];
+        state.counters["budget_ratio"] = us[us.size() / 2] / 50.0;
+    }
+    engine::Engine::reset();
+}
+BENCHMARK(BM_DayFrame)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void walkthrough(benchmark::State& state, const std::string& name) {
     const auto script = scenarios() / (name + ".scn");

@@ -100,6 +100,16 @@ void ScenarioRunner::addReplayCommands() {
         "settings \"TOML\"  (the settings in force, as a settings file would give them)");
 
     addCommand(
+        "assist",
+        [](ScenarioRunner& r, const Args& a) {
+            // Applied when a day is built: switch it before the `load`.
+            if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return usageError(r);
+            Settings::current().assist = a[0] == "on";
+            return ScenarioStatus::ok();
+        },
+        "assist on|off  (the assist setting in force from the next scene built)");
+
+    addCommand(
         "store memory",
         [](ScenarioRunner& r, const Args& a) {
             if (!a.empty()) return usageError(r);
