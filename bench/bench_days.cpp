@@ -33,16 +33,20 @@ void freshEngine() {
     scenes::registerAll(engine::Engine::get());
 }
 
-void BM_DayLoad(benchmark::State& state) {
-    const int day = static_cast<int>(state.range(0));
+// A fresh engine with the sounds made, or the benchmark skipped when the day is not in the build.
+bool freshEngineWithDay(benchmark::State& state, int day) {
     scenes::GameSounds::registerAll();
     engine::AudioLibrary::preload();
     freshEngine();
+    if (engine::Engine::get().sceneExists(day)) return true;
+    state.SkipWithError("the day is not in this build");
+    return false;
+}
+
+void BM_DayLoad(benchmark::State& state) {
+    const int day = static_cast<int>(state.range(0));
+    if (!freshEngineWithDay(state, day)) return;
     engine::Engine& e = engine::Engine::get();
-    if (!e.sceneExists(day)) {
-        state.SkipWithError("the day is not in this build");
-        return;
-    }
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -64,14 +68,8 @@ BENCHMARK(BM_DayLoad)->DenseRange(1, 15)->Unit(benchmark::kMillisecond)->MinTime
 // player standing at the start): the median of the frames, against the 50 us budget.
 void BM_DayFrame(benchmark::State& state) {
     const int day = static_cast<int>(state.range(0));
-    scenes::GameSounds::registerAll();
-    engine::AudioLibrary::preload();
-    freshEngine();
+    if (!freshEngineWithDay(state, day)) return;
     engine::Engine& e = engine::Engine::get();
-    if (!e.sceneExists(day)) {
-        state.SkipWithError("the day is not in this build");
-        return;
-    }
     engine::ScenarioRunner runner;
     const engine::ScenarioResult started = runner.runText("load " + std::to_string(day) +
                                                           "\nframes 2\npress Objective_close\nframes 60\n");
