@@ -113,7 +113,7 @@ GameObject& lockable(Scene& s, const std::string& name, GameObject* parent, cons
 }
 
 GameObject& main(Scene& s, const std::string& name, GameObject* parent, const WallOpening& at, bool swingAcross,
-                 engine::Color color) {
+                 engine::Color color, engine::Vec3 street) {
     const float post = 0.09f;
     const float width = at.width - 2 * post - 0.02f;
     const Frame f = frameFor(at, swingAcross, width);
@@ -142,7 +142,9 @@ GameObject& main(Scene& s, const std::string& name, GameObject* parent, const Wa
                              sized(at.width, post), palette::trim);
     head.setLayer(kMainDoorLayer);
     // A little canopy over the door, a step and a mat outside, a lamp beside it.
-    const Vec3 outside = swingAcross ? -at.across : at.across;
+    Vec3 toStreet = street - at.bottom;
+    toStreet.y = 0;
+    const Vec3 outside = glm::dot(toStreet, at.across) >= 0 ? at.across : -at.across;
     auto& plane = door.addComponent<DoorwayPlane>();
     plane.sill = at.bottom;
     plane.across = at.across;

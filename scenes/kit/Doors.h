@@ -36,8 +36,10 @@ GameObject& inner(Scene& s, const std::string& name, GameObject* parent, const W
 GameObject& lockable(Scene& s, const std::string& name, GameObject* parent, const WallOpening& at, bool swingAcross,
                      bool locked, engine::Color color);
 // The main door: the returned parent carries the Animator; its "Leaf" and frame are on layer 11.
+// Its porch (canopy, mat, lamp) stands on the side of `street`, a point outside the house (where
+// the day starts), whichever way the leaf swings.
 GameObject& main(Scene& s, const std::string& name, GameObject* parent, const WallOpening& at, bool swingAcross,
-                 engine::Color color);
+                 engine::Color color, engine::Vec3 street);
 
 struct PeekPoint {
     GameObject* window = nullptr;    // the layer-13 glass the main-door probe finds

@@ -272,7 +272,11 @@ std::vector<HouseKind> makeKinds() {
              // `hidden`: a second front door in the same doorway, for a script to show in place of
              // the first (the door shown shut behind the player).
              const bool hidden = t.flag("hidden", false);
-             if (t.ready()) doors::main(t.scene(), name, t.parent(), at, across, color).setActive(!hidden);
+             if (!t.ready()) return;
+             // The porch goes on the street's side; with no level rig, on the side the leaf does
+             // not swing to.
+             const engine::Vec3 street = t.site().level ? t.site().level->start : at.bottom + (across ? -at.across : at.across);
+             doors::main(t.scene(), name, t.parent(), at, across, color, street).setActive(!hidden);
          }},
         {"inner_door", [](HouseThing& t) {
              t.needHouse();

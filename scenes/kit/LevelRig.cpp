@@ -66,6 +66,7 @@ GameObject& cashSplash(engine::Scene& s) {
 LevelRig LevelRig::build(engine::Scene& s, const Setup& setup) {
     LevelRig L;
     L.scene = &s;
+    L.start = setup.start;
     L.player = PlayerRig::build(s, setup.start, setup.yaw);
     L.hud = Hud::build(s, setup.objective);
     L.hud.objectiveScript->dayTitle = setup.title;

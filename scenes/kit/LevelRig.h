@@ -56,6 +56,7 @@ public:
     engine::Button& buttonFor(OfferZone::Offer offer) const;
 
     engine::Scene* scene = nullptr;
+    engine::Vec3 start{0, 0, 0};  // where the day starts: on the street, outside the house
     PlayerRig player;
     Hud hud;
     game::Level_failed* failed = nullptr;

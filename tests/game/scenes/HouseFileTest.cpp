@@ -255,6 +255,33 @@ things = [
     EXPECT_LT(engine::math::distance(shown->transform().position(), waiting->transform().position()), 1e-4f);
 }
 
+TEST_F(HouseFileTest, TheFrontDoorsPorchStandsOnTheStreetSideWhicheverWayTheLeafSwings) {
+    for (const char* swing : {"true", "false"}) {
+        SCOPED_TRACE(swing);
+        const std::string text = std::string(R"([day]
+objective = "Test day"
+start = [0, -8]
+[house]
+name = "Box"
+things = [
+  { kind = "floor", name = "Floor", area = [-2, 0, 2, 4], color = "oak" },
+  { kind = "wall", name = "Wall_front", from = [-2, 0], to = [2, 0], color = "cream", openings = { door = [1.4, 2.6, 0, 2.2] } },
+]
+[[room]]
+name = "Doors"
+things = [{ kind = "main_door", name = "Main_door", opening = "Wall_front.door", swing_across = )") +
+                                 swing + " }]\n";
+        const HouseProblems built = build(text);
+        ASSERT_TRUE(built.empty()) << built.text();
+        Scene& s = Engine::get().activeScene();
+        for (const char* part : {"Main_door_canopy", "Main_door_mat", "Main_door_lamp"}) {
+            GameObject* g = s.findAny(part);
+            ASSERT_NE(g, nullptr) << part;
+            EXPECT_LT(g->transform().position().z, 0.0f) << part << " stands inside the house";
+        }
+    }
+}
+
 TEST_F(HouseFileTest, AnInnerDoorThatIsNotOpenableIsOfferedOnlyOnceTheDaysScriptMakesItADoor) {
     const char* text = R"([day]
 objective = "Test day"
