@@ -449,6 +449,10 @@ std::filesystem::path& settingsFile() {
 void Settings::useFile(const std::filesystem::path& file) { settingsFile() = file; }
 const std::filesystem::path& Settings::file() { return settingsFile(); }
 
+void Settings::keepChoices() {
+    if (!file().empty()) savePlayerChoices(file(), current());
+}
+
 bool Settings::savePlayerChoices(const std::filesystem::path& file, const Settings& settings, std::string* error) {
     auto fail = [&](std::string message) {
         Log::warn("settings: " + message);

@@ -132,6 +132,8 @@ struct Settings {
     // `error` when given) when nothing was written.
     static bool savePlayerChoices(const std::filesystem::path& file, const Settings& settings,
                                   std::string* error = nullptr);
+    // The player's choices of the settings in force into file(), when the run has one.
+    static void keepChoices();
 };
 
 }  // namespace engine

@@ -33,8 +33,7 @@ void AccessSettings::Assist_Toggle() {
 }
 
 void AccessSettings::changed() {
-    if (!engine::Settings::file().empty())
-        engine::Settings::savePlayerChoices(engine::Settings::file(), engine::Settings::current());
+    engine::Settings::keepChoices();
     Show_Values();
 }
 

@@ -105,7 +105,7 @@ void ControlsSettings::Defaults() {
 }
 
 void ControlsSettings::save() {
-    if (!engine::Settings::file().empty()) engine::Settings::savePlayerChoices(engine::Settings::file(), engine::Settings::current());
+    engine::Settings::keepChoices();
 }
 
 void ControlsSettings::reflect(engine::Reflector& r) {

@@ -59,7 +59,7 @@ void DesktopSettings::Fullscreen_Toggle() {
 void DesktopSettings::changed() {
     const engine::Settings& s = engine::Settings::current();
     engine::AudioOutput::setMasterVolume(s.masterVolume);
-    if (!engine::Settings::file().empty()) engine::Settings::savePlayerChoices(engine::Settings::file(), s);
+    engine::Settings::keepChoices();
     Show_Values();
 }
 
