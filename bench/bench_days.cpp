@@ -16,21 +16,16 @@
 #include "engine/store/Prefs.h"
 #include "scenes/BuildList.h"
 #include "scenes/sounds/GameSounds.h"
+#include "bench/LevelRuns.h"
 
 namespace {
+
+using benchlevels::freshEngine;
 
 using Clock = std::chrono::steady_clock;
 
 std::filesystem::path scenarios() {
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios";
-}
-
-void freshEngine() {
-    engine::Settings::use(engine::Settings{});  // a run's `assist on` does not carry into the next
-    engine::Engine::reset();
-    engine::Prefs::deleteAll();
-    engine::Log::clear();
-    scenes::registerAll(engine::Engine::get());
 }
 
 // A fresh engine with the sounds made, or the benchmark skipped when the day is not in the build.
@@ -93,35 +88,7 @@ void BM_DayFrame(benchmark::State& state) {
 BENCHMARK(BM_DayFrame)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void walkthrough(benchmark::State& state, const std::string& name) {
-    const auto script = scenarios() / (name + ".scn");
-    if (!std::filesystem::exists(script)) {
-        state.SkipWithError("no such scenario beside the sources");
-        return;
-    }
-    scenes::GameSounds::registerAll();
-    engine::AudioLibrary::preload();
-    double simulated = 0, wall = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        freshEngine();
-        engine::ScenarioRunner runner;
-        const auto start = Clock::now();
-        const engine::ScenarioResult r = runner.runFile(script);
-        const auto end = Clock::now();
-        if (!r.passed) {
-            state.SkipWithError(r.message().c_str());
-            break;
-        }
-        simulated += r.realSeconds;
-        frames += r.frames;
-        wall += std::chrono::duration<double>(end - start).count();
-    }
-    engine::Engine::reset();
-    if (wall > 0) {
-        state.counters["times_real_time"] = simulated / wall;
-        state.counters["budget_ratio"] = 500.0 / (simulated / wall);
-        state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(std::max(frames, 1L));
-    }
+    benchlevels::timeWalkthrough(state, scenarios() / (name + ".scn"));
 }
 
 // Every day walkthrough beside the sources, one benchmark each.

@@ -21,17 +21,13 @@
 #include "scenes/BuildList.h"
 #include "scenes/sounds/GameSounds.h"
 #include "scenes/practice/PracticeHouse.h"
+#include "bench/LevelRuns.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchlevels::freshEngine;
 
-void freshEngine() {
-    engine::Engine::reset();
-    engine::Prefs::deleteAll();
-    engine::Log::clear();
-    scenes::registerAll(engine::Engine::get());
-}
+using Clock = std::chrono::steady_clock;
 
 void BM_PracticeFrame(benchmark::State& state) {
     scenes::GameSounds::registerAll();  // made before the clock runs
@@ -119,36 +115,8 @@ void BM_PracticeWatchersFrame(benchmark::State& state) {
 BENCHMARK(BM_PracticeWatchersFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_PracticeWalkthrough(benchmark::State& state) {
-    const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios" /
-                        "practice_cash_target.scn";
-    if (!std::filesystem::exists(script)) {
-        state.SkipWithError("the practice scenario is not beside the sources");
-        return;
-    }
-    scenes::GameSounds::registerAll();  // made before the clock runs
-    engine::AudioLibrary::preload();
-    double simulated = 0, wall = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        freshEngine();
-        engine::ScenarioRunner runner;
-        const auto start = Clock::now();
-        const engine::ScenarioResult r = runner.runFile(script);
-        const auto end = Clock::now();
-        if (!r.passed) {
-            state.SkipWithError(r.message().c_str());
-            break;
-        }
-        simulated += r.realSeconds;
-        frames += r.frames;
-        wall += std::chrono::duration<double>(end - start).count();
-    }
-    engine::Engine::reset();
-    if (wall > 0) {
-        state.counters["times_real_time"] = simulated / wall;
-        state.counters["budget_ratio"] = 500.0 / (simulated / wall);
-        state.counters["us_per_frame"] = wall * 1e6 / static_cast<double>(std::max(frames, 1L));
-    }
+    benchlevels::timeWalkthrough(state, std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" /
+                                            "scenarios" / "practice_cash_target.scn");
 }
 BENCHMARK(BM_PracticeWalkthrough)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
