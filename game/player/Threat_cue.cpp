@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/watchers/Searching_forPlayer.h"
@@ -16,7 +17,6 @@
 namespace game {
 
 namespace {
-constexpr float kHalfWidth = 640.0f, kHalfHeight = 360.0f;
 constexpr float kFaintest = 0.3f;
 const engine::Color kArcColor = engine::Color::rgb(0xff5a3c);
 const engine::Color kFlashColor = engine::Color::rgb(0xffffff);
@@ -40,7 +40,9 @@ int Threat_cue::arcFor(float bearingDegrees) {
 
 engine::Vec2 Threat_cue::edgePoint(float bearingDegrees) {
     const float a = glm::radians(bearingDegrees);
-    return {std::sin(a) * (kHalfWidth - kEdgeInset), std::cos(a) * (kHalfHeight - kEdgeInset)};
+    // The canvas in use: on a wider phone it widens, and the arc keeps to its edges.
+    const engine::Vec2 half = engine::Canvas::size() * 0.5f;
+    return {std::sin(a) * (half.x - kEdgeInset), std::cos(a) * (half.y - kEdgeInset)};
 }
 
 float Threat_cue::strength(float distance, float findDistance, float turnDistance) {

@@ -5,6 +5,7 @@
 
 #include "WatchersFixture.h"
 #include "engine/config/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/player/Threat_cue.h"
@@ -56,6 +57,11 @@ TEST(ThreatCue, TheArcStandsOnTheSideHeIsOnFromTheView) {
     EXPECT_FLOAT_EQ(Threat_cue::strength(8, 12, 8), 1.0f);
     EXPECT_FLOAT_EQ(Threat_cue::strength(2, 12, 8), 1.0f);
     EXPECT_FLOAT_EQ(Threat_cue::strength(5, 0, 0), 0.3f);  // a search without distances stays faint
+    // On a wider phone the canvas widens and the arc keeps to its edges.
+    engine::Canvas::fitTo(2340, 1080);
+    EXPECT_NEAR(Threat_cue::edgePoint(90).x, engine::Canvas::size().x * 0.5f - Threat_cue::kEdgeInset, 1e-3f);
+    EXPECT_GT(Threat_cue::edgePoint(90).x, 640.0f);
+    engine::Canvas::fitTo(engine::Canvas::kWidth, engine::Canvas::kHeight);
 }
 
 class ThreatCueTest : public WatchersTest {
